@@ -3,8 +3,11 @@
 #   asan  AddressSanitizer + UndefinedBehaviorSanitizer: every test of the suite (benchmarks
 #         excepted), headless like scripts/test.sh. Any report fails its test.
 #   tsan  ThreadSanitizer: the integration tests where threads share the stores and flags (the
-#         head-unit link with hostile peers, the upgrade transfer, the main-board bus). Any report
-#         fails the run.
+#         head-unit link with hostile peers, the upgrade transfer, the main-board bus, the resource
+#         loader), the render loop beside the link workers (the display task, the head-unit
+#         documents reaching the panels, the main-board worker with its window) and the whole
+#         cluster with both links in the phone end-to-end script (the voice and upgrade scripts
+#         time their screen checks for a cluster at full speed). Any report fails the run.
 #   scripts/sanitize.sh [asan] [tsan]     (both when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,17 +19,29 @@ LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 SUPP=$(pwd)/scripts/sanitizer
 
-configure() { # dir sanitizers
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE="$2" "${LAUNCHER[@]}" >/dev/null
+configure() { # dir sanitizers [cmake options]
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE="$2" "${LAUNCHER[@]}" "${@:3}" >/dev/null
 }
+# The pictures and models of a normal build (scripts/test.sh) when there is one: the sanitizer
+# builds copy them instead of drawing them again with their own, slower generator. RES_FROM=none
+# makes them generate their own (the generator then runs under the sanitizer too).
+RES_FROM=${RES_FROM:-$(pwd)/build/bin/Res}
+RES_OPTION=()
+[ -f "$RES_FROM/image/.resgen.stamp" ] && RES_OPTION=(-DORV_RES_FROM="$RES_FROM")
 
-TSAN_TESTS=(test_cdu_link test_cdu_hostile test_cdu_task test_ota_upgrade test_hu_sim test_mainboard_bus)
+TSAN_TESTS=(test_cdu_link test_cdu_hostile test_cdu_task test_ota_upgrade test_hu_sim test_mainboard_bus
+            test_resource_loader)
+# Render loops beside link workers; they open windows on a private X server with software OpenGL.
+TSAN_GUI_TESTS=(test_display_task test_info_modules_e2e test_mainboard_bus_window)
+# The end-to-end script runs the cluster, mb-sim and hu-sim of the build.
+TSAN_E2E=e2e_phone_answer
+TSAN_E2E_PROGRAMS=(cluster mb-sim hu-sim)
 
 for kind in "${KINDS[@]}"; do
   case $kind in
     asan)
       dir=${ASAN_BUILD_DIR:-build-asan}
-      configure "$dir" address,undefined
+      configure "$dir" address,undefined "${RES_OPTION[@]}"
       cmake --build "$dir" -j"$JOBS"
       export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
       export LSAN_OPTIONS=suppressions=$SUPP/lsan.supp:print_suppressions=0
@@ -39,13 +54,28 @@ for kind in "${KINDS[@]}"; do
       ;;
     tsan)
       dir=${TSAN_BUILD_DIR:-build-tsan}
-      configure "$dir" thread
-      cmake --build "$dir" -j"$JOBS" --target "${TSAN_TESTS[@]}"
+      configure "$dir" thread "${RES_OPTION[@]}"
       export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp
+      cmake --build "$dir" -j"$JOBS" --target "${TSAN_TESTS[@]}" "${TSAN_GUI_TESTS[@]}" "${TSAN_E2E_PROGRAMS[@]}" res
       for t in "${TSAN_TESTS[@]}"; do
         echo "== tsan $t"
         (cd "$dir/bin" && "./$t" --gtest_brief=1)
       done
+      for t in "${TSAN_GUI_TESTS[@]}"; do
+        echo "== tsan $t"
+        (cd "$dir/bin" && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 2560x1440x24" "./$t" --gtest_brief=1)
+      done
+      # The cluster's reports land in its log (a report ends it, which fails its script as well).
+      echo "== tsan $TSAN_E2E"
+      rm -rf "$dir/e2e"
+      e2e_status=0
+      LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 2560x1440x24" \
+        ctest --test-dir "$dir" --output-on-failure -R "^$TSAN_E2E\$" --timeout 600 || e2e_status=$?
+      if grep -l "ThreadSanitizer" "$dir"/e2e/*/*.log 2>/dev/null; then
+        grep -h -A30 "WARNING: ThreadSanitizer" "$dir"/e2e/*/*.log | head -120
+        e2e_status=1
+      fi
+      [ "$e2e_status" -eq 0 ] || exit "$e2e_status"
       ;;
     *) echo "unknown kind $kind (asan or tsan)"; exit 2 ;;
   esac
