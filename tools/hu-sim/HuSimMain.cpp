@@ -1,33 +1,7 @@
 // hu-sim: a head unit on the command line. It connects to the cluster, starts the service, sends a
 // heartbeat every 3 s, plays documents given on the command line or in scenario files, prints every
-// frame the cluster sends back, and ends the service.
-//
-//   hu-sim [--addr HOST] [--port PORT] [--hold-ms MS] [--no-start] [--no-end]
-//          [--send SERVICE JSON [COVER]]... [--contacts N]... [SCENARIO.json]... [-]
-//   hu-sim upgrade PACKAGE --key PRIVATE.PEM [--piece-size BYTES] [--md5 TEXT]
-//          [--addr HOST] [--port PORT] [--hold-ms MS]
-//
-// --contacts N sends a phone contact list of N generated entries (titles 1 to N).
-// - reads more documents from standard input after the others, one per line in --send's form
-// (SERVICE JSON [COVER]; blank lines and lines starting with # are skipped), and sends each as soon
-// as its line comes; the session holds and ends once the input ends. A line that does not hold is
-// reported with its number and skipped, and the exit status is then 1.
-// upgrade computes the package's MD5 check text, signs it with the RSA private key, and sends the
-// announcement with the first piece and then the rest in pieces of BYTES (default 524288), each
-// waiting for its acknowledgement; --md5 announces another text (signed all the same), to try
-// what the cluster does with a wrong one. It prints the transfer rate at the end.
-//
-// Phone actions that the cluster sends (connect, ring, cancel, mute, unmute) are printed as
-// "phone action: STATUS name=NAME num=NUMBER".
-//
-// SERVICE is nav, music, radio, netradio, weather, account, phone, notification or upgrade. COVER
-// is a picture file, or gen:jpeg:WxH[:SEED] / gen:png:WxH[:SEED] for a generated picture.
-//
-// A scenario file is a JSON document:
-//   {"name": "...", "hold_ms": 3000,
-//    "steps": [{"delay_ms": 500, "service": "music", "doc": {...}, "cover": "gen:jpeg:300x300"}]}
-// delay_ms waits before the step; a cover path is relative to the scenario file. A phone step may
-// give "contacts": N instead of "doc" for a contact list of N generated entries.
+// frame the cluster sends back, and ends the service. The command line, the document forms and the
+// scenario format are described in the help text below (hu-sim --help).
 #include <cerrno>
 #include <chrono>
 #include <cjson/cJSON.h>
@@ -50,6 +24,7 @@
 #include "HuSimImage.h"
 #include "HuSimUpgrade.h"
 #include "Protocol/Cdu_TCP.h"
+#include "lib/OrvCli.h"
 
 namespace {
 
@@ -152,123 +127,152 @@ bool LoadScenario(const std::string& path, Options* opt)
     return ok;
 }
 
-void Usage()
+const OrvCliProgram kProgram = {
+    "hu-sim",
+    "usage: hu-sim [--addr HOST] [--port PORT] [--hold-ms MS] [--no-start] [--no-end]\n"
+    "              [--send SERVICE JSON [COVER]]... [--contacts N]... [SCENARIO.json]... [-]\n"
+    "       hu-sim upgrade PACKAGE --key PRIVATE.PEM [--piece-size BYTES] [--md5 TEXT]\n"
+    "              [--addr HOST] [--port PORT] [--hold-ms MS]\n",
+    "\n"
+    "Plays the car's head unit: connects to the cluster, starts the service, sends a heartbeat every\n"
+    "3 s, sends the documents in the order given, prints every frame both ways (-> sent, <- received)\n"
+    "and ends the service.\n"
+    "\n"
+    "  --addr HOST          the cluster's head-unit server (default ::1)\n"
+    "  --port PORT          its port (default 8090)\n"
+    "  --hold-ms MS         how long the session holds after the last document (default 2000, or the\n"
+    "                       scenario's hold_ms)\n"
+    "  --no-start           sends no service start\n"
+    "  --no-end             sends no service end\n"
+    "  --send SERVICE JSON [COVER]   one document, with a cover picture if given\n"
+    "  --contacts N         a phone contact list of N generated entries (titles 1 to N)\n"
+    "  SCENARIO.json        a scenario file (below)\n"
+    "  -                    then documents from standard input, one per line in --send's form\n"
+    "                       (SERVICE JSON [COVER]; blank lines and # comments skipped), each sent as\n"
+    "                       its line comes; the session holds and ends once the input ends\n"
+    "  upgrade PACKAGE      computes the package's MD5 check text, signs it with the RSA private key\n"
+    "                       and sends the announcement with the first piece, then the rest, each\n"
+    "                       acknowledged; prints the transfer rate\n"
+    "  --key PRIVATE.PEM    the RSA-2048 private key of the upgrade\n"
+    "  --piece-size BYTES   upgrade piece size (default 524288)\n"
+    "  --md5 TEXT           announces another check text (signed all the same)\n"
+    "  -h, --help           this text\n"
+    "  --version            the program's version\n"
+    "\n"
+    "SERVICE is nav, music, radio, netradio, weather, account, phone, notification or upgrade. COVER\n"
+    "is a picture file, or gen:jpeg:WxH[:SEED] / gen:png:WxH[:SEED] for a generated picture.\n"
+    "A scenario file is a JSON document:\n"
+    "  {\"name\": \"...\", \"hold_ms\": 3000,\n"
+    "   \"steps\": [{\"delay_ms\": 500, \"service\": \"music\", \"doc\": {...}, \"cover\": \"gen:jpeg:300x300\"}]}\n"
+    "delay_ms waits before the step; a cover path is relative to the scenario file; a phone step may\n"
+    "give \"contacts\": N instead of \"doc\".\n"
+    "Phone actions of the cluster are printed as \"phone action: STATUS name=NAME num=NUMBER\".\n"
+    "\n"
+    "Exit status: 0 when the cluster acknowledged the end, 1 when it did not or a document was\n"
+    "refused or the connection failed, 2 for a wrong command line or scenario file.\n",
+};
+
+// A whole number in [min, max], or false.
+bool ParseCount(const char* text, long min, long max, long* value)
 {
-    fprintf(stderr,
-            "usage: hu-sim [--addr HOST] [--port PORT] [--hold-ms MS] [--no-start] [--no-end]\n"
-            "              [--send SERVICE JSON [COVER]]... [--contacts N]... [SCENARIO.json]... [-]\n"
-            "       hu-sim upgrade PACKAGE --key PRIVATE.PEM [--piece-size BYTES] [--md5 TEXT]\n"
-            "              [--addr HOST] [--port PORT] [--hold-ms MS]\n");
+    char* end = nullptr;
+    errno = 0;
+    *value = strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && errno == 0 && *value >= min && *value <= max;
 }
 
-bool ParseArgs(int argc, char** argv, Options* opt)
+// --send SERVICE JSON [COVER]: getopt_long gave the service; the document and the cover follow.
+int ParseSend(int argc, char** argv, Options* opt)
 {
+    const char* srv = optarg;
+    if (optind >= argc) return OrvCli_Fail(&kProgram, "--send needs a JSON document after the service");
+    Step step;
+    step.srv = HuSim_ServiceByName(srv);
+    if (step.srv < 0) return OrvCli_Fail(&kProgram, "unknown service %s", srv);
+    step.json = argv[optind++];
+    step.label = srv;
+    if (optind < argc && argv[optind][0] != '-' && strstr(argv[optind], ".json") == nullptr) {
+        if (!HuSim_LoadCover(argv[optind], "", &step.cover))
+            return OrvCli_Fail(&kProgram, "cannot load cover %s", argv[optind]);
+        optind++;
+    }
+    opt->steps.push_back(step);
+    return -1;
+}
+
+enum { OPT_ADDR = 0x200, OPT_PORT, OPT_HOLD, OPT_NO_START, OPT_NO_END, OPT_SEND, OPT_CONTACTS, OPT_KEY,
+       OPT_MD5, OPT_PIECE };
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, Options* opt)
+{
+    static const struct option longOptions[] = {
+        {"addr", required_argument, nullptr, OPT_ADDR},      {"port", required_argument, nullptr, OPT_PORT},
+        {"hold-ms", required_argument, nullptr, OPT_HOLD},   {"no-start", no_argument, nullptr, OPT_NO_START},
+        {"no-end", no_argument, nullptr, OPT_NO_END},        {"send", required_argument, nullptr, OPT_SEND},
+        {"contacts", required_argument, nullptr, OPT_CONTACTS}, {"key", required_argument, nullptr, OPT_KEY},
+        {"md5", required_argument, nullptr, OPT_MD5},        {"piece-size", required_argument, nullptr, OPT_PIECE},
+        ORV_CLI_STD_OPTIONS,                                 {nullptr, 0, nullptr, 0}};
     bool upgradeOptions = false;
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        auto next = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                fprintf(stderr, "hu-sim: %s needs %s\n", a.c_str(), what);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--addr") {
-            const char* v = next("a host");
-            if (!v) return false;
-            opt->host = v;
-        } else if (a == "--port") {
-            const char* v = next("a port");
-            if (!v) return false;
-            opt->port = (uint16_t)atoi(v);
-        } else if (a == "--hold-ms") {
-            const char* v = next("milliseconds");
-            if (!v) return false;
-            opt->cliHoldMs = atoi(v);
-        } else if (a == "upgrade" && !opt->upgrade) {
-            const char* v = next("a package file");
-            if (!v) return false;
-            opt->upgrade = true;
-            opt->package = v;
-        } else if (a == "--key") {
-            upgradeOptions = true;
-            const char* v = next("a private key file");
-            if (!v) return false;
-            opt->key = v;
-        } else if (a == "--md5") {
-            upgradeOptions = true;
-            const char* v = next("a check text");
-            if (!v) return false;
-            opt->md5 = v;
-        } else if (a == "--piece-size") {
-            upgradeOptions = true;
-            const char* v = next("a size in bytes");
-            if (!v) return false;
-            long n = atol(v);
-            if (n <= 0 || n > MAX_RECV_BIN_SIZE) {
-                fprintf(stderr, "hu-sim: --piece-size must lie in 1..%d\n", (int)MAX_RECV_BIN_SIZE);
-                return false;
-            }
-            opt->pieceSize = (size_t)n;
-        } else if (a == "--contacts") {
-            const char* v = next("a number of entries");
-            if (!v) return false;
+    int c;
+    // "-": documents, scenario files and "upgrade" are taken in the order given.
+    while ((c = getopt_long(argc, argv, "-:h", longOptions, nullptr)) != -1) {
+        long n = 0;
+        int status = -1;
+        switch (c) {
+        case OPT_ADDR: opt->host = optarg; break;
+        case OPT_PORT:
+            if (!ParseCount(optarg, 1, 65535, &n)) return OrvCli_Fail(&kProgram, "--port takes 1..65535, not '%s'", optarg);
+            opt->port = (uint16_t)n;
+            break;
+        case OPT_HOLD:
+            if (!ParseCount(optarg, 0, 86400000, &n))
+                return OrvCli_Fail(&kProgram, "--hold-ms takes milliseconds, not '%s'", optarg);
+            opt->cliHoldMs = (int)n;
+            break;
+        case OPT_NO_START: opt->start = false; break;
+        case OPT_NO_END: opt->end = false; break;
+        case OPT_SEND: status = ParseSend(argc, argv, opt); break;
+        case OPT_CONTACTS: {
+            if (!ParseCount(optarg, 0, 10000, &n))
+                return OrvCli_Fail(&kProgram, "--contacts takes a number of entries, not '%s'", optarg);
             Step step;
             step.srv = FRM_SRV_CDU_BLUETOOTH;
-            step.json = ContactListDoc(atoi(v));
+            step.json = ContactListDoc((int)n);
             step.label = "phone";
             opt->steps.push_back(step);
-        } else if (a == "--no-start") {
-            opt->start = false;
-        } else if (a == "--no-end") {
-            opt->end = false;
-        } else if (a == "--send") {
-            Step step;
-            const char* srv = next("a service");
-            const char* json = srv ? next("a JSON document") : nullptr;
-            if (!json) return false;
-            step.srv = HuSim_ServiceByName(srv);
-            if (step.srv < 0) {
-                fprintf(stderr, "hu-sim: unknown service %s\n", srv);
-                return false;
-            }
-            step.json = json;
-            step.label = srv;
-            if (i + 1 < argc && argv[i + 1][0] != '-' && strstr(argv[i + 1], ".json") == nullptr) {
-                if (!HuSim_LoadCover(argv[++i], "", &step.cover)) {
-                    fprintf(stderr, "hu-sim: cannot load cover %s\n", argv[i]);
-                    return false;
-                }
-            }
-            opt->steps.push_back(step);
-        } else if (a == "-") {
-            opt->fromStdin = true;
-        } else if (a == "-h" || a == "--help") {
-            Usage();
-            exit(0);
-        } else if (!a.empty() && a[0] == '-') {
-            fprintf(stderr, "hu-sim: unknown option %s\n", a.c_str());
-            return false;
-        } else if (opt->upgrade) {
-            fprintf(stderr, "hu-sim: upgrade takes no scenario files\n");
-            return false;
-        } else if (!LoadScenario(a, opt)) {
-            return false;
+            break;
         }
+        case OPT_KEY: upgradeOptions = true; opt->key = optarg; break;
+        case OPT_MD5: upgradeOptions = true; opt->md5 = optarg; break;
+        case OPT_PIECE:
+            upgradeOptions = true;
+            if (!ParseCount(optarg, 1, MAX_RECV_BIN_SIZE, &n))
+                return OrvCli_Fail(&kProgram, "--piece-size must lie in 1..%d", (int)MAX_RECV_BIN_SIZE);
+            opt->pieceSize = (size_t)n;
+            break;
+        case 1:
+            if (strcmp(optarg, "-") == 0) {
+                opt->fromStdin = true;
+            } else if (strcmp(optarg, "upgrade") == 0 && !opt->upgrade) {
+                if (optind >= argc) return OrvCli_Fail(&kProgram, "upgrade needs a package file");
+                opt->upgrade = true;
+                opt->package = argv[optind++];
+            } else if (opt->upgrade) {
+                return OrvCli_Fail(&kProgram, "upgrade takes no scenario files");
+            } else if (!LoadScenario(optarg, opt)) {
+                return ORV_CLI_USAGE_ERROR;
+            }
+            break;
+        default: return OrvCli_Common(&kProgram, c, argv);
+        }
+        if (status >= 0) return status;
     }
-    if (opt->upgrade && opt->fromStdin) {
-        fprintf(stderr, "hu-sim: upgrade takes no documents from standard input\n");
-        return false;
-    }
-    if (upgradeOptions && !opt->upgrade) {
-        fprintf(stderr, "hu-sim: --key, --md5 and --piece-size belong to hu-sim upgrade\n");
-        return false;
-    }
-    if (opt->upgrade && opt->key.empty()) {
-        fprintf(stderr, "hu-sim: upgrade needs --key PRIVATE.PEM\n");
-        return false;
-    }
-    return true;
+    if (opt->upgrade && opt->fromStdin) return OrvCli_Fail(&kProgram, "upgrade takes no documents from standard input");
+    if (upgradeOptions && !opt->upgrade)
+        return OrvCli_Fail(&kProgram, "--key, --md5 and --piece-size belong to hu-sim upgrade");
+    if (opt->upgrade && opt->key.empty()) return OrvCli_Fail(&kProgram, "upgrade needs --key PRIVATE.PEM");
+    return -1;
 }
 
 // The session: one connection, heartbeats every 3 s, the steps at their times, every frame of the
@@ -495,10 +499,8 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IOLBF, 0);
     signal(SIGINT, [](int) { gStop = 1; });
     Options opt;
-    if (!ParseArgs(argc, argv, &opt)) {
-        Usage();
-        return 2;
-    }
+    const int status = ParseArgs(argc, argv, &opt);
+    if (status >= 0) return status;
     if (opt.cliHoldMs >= 0) opt.holdMs = opt.cliHoldMs;
     int fd = HuSim_Connect(opt.host, opt.port);
     if (fd < 0) {

@@ -17,6 +17,7 @@
 
 #include "OrvCfg.h"
 #include "Protocol/MainBoard_Signals.h"
+#include "Protocol/MainBoard_SignalVss.h"
 
 namespace {
 
@@ -73,19 +74,23 @@ struct DriveEvent {
 // "VALUE" or "VALUE..VALUE" of a signal.
 struct ValueSpec { long From, To; };
 
-bool ParseValueSpec(const MbSignal* sig, const std::string& t, ValueSpec* v, std::string* why)
+bool ParseValueSpec(const MbSignal* sig, const MbVss* vss, const std::string& t, ValueSpec* v, std::string* why)
 {
     size_t dots = t.find("..");
     auto bad = [&](const char* reason) {
-        *why = std::string("bad value \"") + t + "\" of " + sig->Name + ": " + reason;
+        *why = std::string("bad value \"") + t + "\" of " + (vss != nullptr ? vss->Path : sig->Name) + ": " + reason;
         return false;
+    };
+    // A VSS path takes its values in VSS terms, a signal name in the signal's own.
+    auto parse = [&](const std::string& text, long* value, const char** reason) {
+        return vss != nullptr ? MB_VSS_ParseValue(vss, text.c_str(), value, reason)
+                              : MB_SIG_ParseValue(sig, text.c_str(), value, reason);
     };
     const char* reason = "";
     std::string from = dots == std::string::npos ? t : t.substr(0, dots);
-    if (MB_SIG_ParseValue(sig, from.c_str(), &v->From, &reason) != 0) return bad(reason);
+    if (parse(from, &v->From, &reason) != 0) return bad(reason);
     v->To = v->From;
-    if (dots != std::string::npos && MB_SIG_ParseValue(sig, t.substr(dots + 2).c_str(), &v->To, &reason) != 0)
-        return bad(reason);
+    if (dots != std::string::npos && parse(t.substr(dots + 2), &v->To, &reason) != 0) return bad(reason);
     UInt32 raw;
     if (MB_SIG_ValueToRaw(sig, v->From, &raw) != 0 || MB_SIG_ValueToRaw(sig, v->To, &raw) != 0)
         return bad("outside the field (not a step, or too large)");
@@ -199,12 +204,14 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         if (isSet) {
             // NAME VALUE pairs up to the repeat words.
             while (k < w.size() && w[k] != "every" && w[k] != "badsum") {
-                const MbSignal* sig = MB_SIG_Find(w[k].c_str());
-                if (sig == nullptr) return fail("unknown signal \"" + w[k] + "\" (mb-sim --signals lists them)");
-                if (k + 1 >= w.size()) return fail(std::string("no value for ") + sig->Name);
+                const MbVss* vss = MB_VSS_Find(w[k].c_str());
+                const MbSignal* sig = MB_SIG_Find(vss != nullptr ? vss->Signal : w[k].c_str());
+                if (sig == nullptr)
+                    return fail("unknown signal \"" + w[k] + "\" (mb-sim --signals lists the names and VSS paths)");
+                if (k + 1 >= w.size()) return fail("no value for " + w[k]);
                 ValueSpec v;
                 std::string why;
-                if (!ParseValueSpec(sig, w[k + 1], &v, &why)) return fail(why);
+                if (!ParseValueSpec(sig, vss, w[k + 1], &v, &why)) return fail(why);
                 sets.push_back({sig, v});
                 k += 2;
             }

@@ -1,6 +1,6 @@
 /* Drive scripts of the main-board simulator: a text that says which source frame is sent when, or
  * which signals take which values when, with repeats and ramps, expanded into the list of frames to
- * send in time order. The syntax is described at the top of mb-sim.cpp. The same list is read from
+ * send in time order. The syntax is described in mb-sim --help (mb-sim.cpp). The same list is read from
  * and written as a candump log ("(seconds) interface ID#DATA"), a frame's CAN identifier being a
  * base plus its frame number. */
 #ifndef DRIVE_SCRIPT_H

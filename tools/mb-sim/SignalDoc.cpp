@@ -3,9 +3,11 @@
 // sums them reads what the cluster's decoder stores.
 #include "SignalDoc.h"
 
+#include <cjson/cJSON.h>
 #include <vector>
 
 #include "OrvCfg.h"
+#include "Protocol/MainBoard_SignalVss.h"
 
 namespace {
 
@@ -93,16 +95,21 @@ std::string SignalDoc_DbcName(const MbSignal* sig, int part)
 void SignalDoc_WriteList(FILE* out)
 {
     fprintf(out, "Main-board signals: frame, bits (start|length@1 little-endian, @0 big-endian: start is the\n"
-                 "most significant bit; parts shifted into place), value = raw x factor + offset.\n\n");
+                 "most significant bit; parts shifted into place), value = raw x factor + offset, and in the\n"
+                 "last column the COVESA VSS path where the signal has one (mb-sim --vss: its values).\n\n");
     for (UInt16 i = 0; i < MB_SIG_Count(); ++i) {
         const MbSignal* s = MB_SIG_At(i);
         std::string bits;
         for (unsigned k = 0; k < s->PartNum; ++k) bits += (k ? " + " : "") + PartText(s->Parts[k]);
-        fprintf(out, "F_0x%02X  %-32s %s", s->Frame, s->Name, bits.c_str());
-        if (s->Factor != 1 || s->Offset != 0) fprintf(out, "  x%d%+d", (int)s->Factor, (int)s->Offset);
-        fprintf(out, "  %d..%d", (int)s->Min, (int)s->Max);
-        if (s->Unit[0] != '\0') fprintf(out, " %s", s->Unit);
-        fprintf(out, "\n");
+        char text[160];
+        int n = snprintf(text, sizeof text, "F_0x%02X  %-32s %s", s->Frame, s->Name, bits.c_str());
+        std::string line(text, n > 0 ? (size_t)n : 0);
+        if (s->Factor != 1 || s->Offset != 0) line += "  x" + std::to_string(s->Factor) + (s->Offset < 0 ? "" : "+") + std::to_string(s->Offset);
+        line += "  " + std::to_string(s->Min) + ".." + std::to_string(s->Max);
+        if (s->Unit[0] != '\0') line += std::string(" ") + s->Unit;
+        const MbVss* vss = MB_VSS_OfSignal(s->Name);
+        if (vss != nullptr) line += std::string(line.size() < 78 ? 78 - line.size() : 1, ' ') + " " + vss->Path;
+        fprintf(out, "%s\n", line.c_str());
         std::string more = DecoderText(s);
         if (!more.empty()) fprintf(out, "        %s\n", more.c_str());
         if (s->ValueNum != 0) {
@@ -112,6 +119,71 @@ void SignalDoc_WriteList(FILE* out)
             fprintf(out, "\n");
         }
     }
+}
+
+namespace {
+
+// One VSS row as a JSON object, or NULL when its signal is not in the table.
+cJSON* VssEntry(const MbVss* v, UInt32 base)
+{
+    const MbSignal* s = MB_SIG_Find(v->Signal);
+    if (s == nullptr) return nullptr;
+    cJSON* e = cJSON_CreateObject();
+    char frame[8];
+    snprintf(frame, sizeof frame, "F_0x%02X", s->Frame);
+    cJSON_AddStringToObject(e, "frame", frame);
+    cJSON_AddNumberToObject(e, "id", (double)(base + s->Frame));
+    cJSON_AddStringToObject(e, "signal", s->Name);
+    cJSON* dbc = cJSON_AddArrayToObject(e, "dbc_signals");
+    for (unsigned k = 0; k < s->PartNum; ++k)
+        cJSON_AddItemToArray(dbc, cJSON_CreateString(SignalDoc_DbcName(s, s->PartNum > 1 ? (int)k : -1).c_str()));
+    const MbSignal* sel = MB_SIG_Find(s->Selector);
+    UInt32 raw = 0;
+    if (sel != nullptr && MB_SIG_ValueToRaw(sel, s->SelectValue, &raw) == 0) {
+        cJSON* when = cJSON_AddObjectToObject(e, "multiplexed_by");
+        cJSON_AddStringToObject(when, "signal", SignalDoc_DbcName(sel, -1).c_str());
+        cJSON_AddNumberToObject(when, "raw", raw);
+    }
+    cJSON_AddStringToObject(e, "datatype", v->Datatype);
+    if (v->Unit[0] != '\0') cJSON_AddStringToObject(e, "unit", v->Unit);
+    if (v->Values == nullptr) {
+        cJSON_AddNumberToObject(e, "factor", v->Factor);
+        cJSON_AddNumberToObject(e, "offset", v->Offset);
+        return e;
+    }
+    cJSON* values = cJSON_AddArrayToObject(e, "values");
+    for (unsigned k = 0; k < v->ValueNum; ++k) {
+        cJSON* m = cJSON_CreateObject();
+        cJSON_AddItemToObject(m, "vss", cJSON_Parse(v->Values[k].Vss));
+        if (MB_SIG_ValueToRaw(s, v->Values[k].Value, &raw) == 0) cJSON_AddNumberToObject(m, "raw", raw);
+        const char* name = MB_SIG_ValueName(s, v->Values[k].Value);
+        if (name != nullptr) cJSON_AddStringToObject(m, "name", name);
+        cJSON_AddItemToArray(values, m);
+    }
+    return e;
+}
+
+}  // namespace
+
+bool SignalDoc_WriteVss(FILE* out, UInt32 base)
+{
+    cJSON* doc = cJSON_CreateObject();
+    bool ok = true;
+    for (UInt16 i = 0; i < MB_VSS_Count(); ++i) {
+        cJSON* e = VssEntry(MB_VSS_At(i), base);
+        if (e == nullptr) {
+            fprintf(stderr, "VSS path %s names no signal (%s)\n", MB_VSS_At(i)->Path, MB_VSS_At(i)->Signal);
+            ok = false;
+            continue;
+        }
+        cJSON_AddItemToObject(doc, MB_VSS_At(i)->Path, e);
+    }
+    char* text = cJSON_Print(doc);
+    if (text != nullptr) fprintf(out, "%s\n", text);
+    ok = ok && text != nullptr;
+    cJSON_free(text);
+    cJSON_Delete(doc);
+    return ok;
 }
 
 void SignalDoc_WriteDbc(FILE* out, UInt32 base)

@@ -1,61 +1,7 @@
 /* mb-sim: plays the main board. Sends the source frames of a drive script to the cluster's
  * main-board bus (UDP on the loopback) at the times the script gives, and prints the answer frames
- * the cluster sends back.
- *
- * Usage: mb-sim [-a ADDR] [-x FACTOR] [-r COUNT] [-v | -q] [-n] [-b BASE] [-w LOG [-i IFACE]] DRIVE...
- *        mb-sim --signals
- *        mb-sim [-b BASE] --dbc
- *   -a ADDR    the cluster's bus address; default $CLUSTER_MB_ADDR, else [::1]:8091
- *   -x FACTOR  time factor: 2 plays twice as fast, 0 sends without waiting (default 1)
- *   -r COUNT   plays the drives COUNT times (0: until interrupted; default 1)
- *   -v         prints every frame sent and every answer
- *   -q         prints only the summary
- *   -n         checks the drives and prints what they contain, sends nothing
- *   -b BASE    CAN identifier of frame 0x00 in candump logs and the DBC file (default 0x100)
- *   -w LOG     also writes the frames of the drives as a candump log, at the drives' times
- *              ("-": standard output); with -n nothing is sent, so this converts a drive
- *   -i IFACE   interface name written in the log (default can0)
- *   --signals  lists every signal: frame, bits, accepted values, unit, value names
- *   --dbc      writes the frames and signals as a DBC file to standard output
- *   DRIVE      a drive script or a candump log, or - for standard input; several play one after
- *              the other
- * By default each frame sent is printed, and an answer only when it differs from the previous one.
- * Exit status: 0 when every frame that the cluster should accept was answered, 2 when answers are
- * missing or malformed, 1 for a usage or script error.
- *
- * Drive scripts. One line per moment; '#' starts a comment; blank lines are ignored.
- *
- *   TIME FRAME B0 B1 B2 B3 B4 B5 B6 B7 [REPEAT] [badsum]
- *   TIME set NAME VALUE [NAME VALUE]... [REPEAT] [badsum]
- *
- *   TIME      milliseconds from the start of the drive, or +N: N ms after the TIME of the previous
- *             line (its first send)
- *   FRAME     frame number, two hex digits (00 to 0E; higher numbers are sent too, and refused)
- *   Bn        data byte, two hex digits; or a ramp HH..HH, which goes evenly from the first value
- *             at the first send to the second at the last send of the line (rounded)
- *   NAME      a signal as mb-sim --signals lists it (Speed, Gear, LeftModuleID, Indicator[6] ...)
- *   VALUE     a decimal or 0x-hexadecimal number in the signal's unit, a value name in full
- *             (MODULE_L_TRIP) or without its prefix (D for GEAR_D); or a ramp A..B of numbers
- *   REPEAT    every PERIOD for DURATION: sends at TIME, TIME+PERIOD, ... up to TIME+DURATION
- *             every PERIOD times COUNT: sends COUNT times, PERIOD ms apart
- *   badsum    sends a wrong checksum on purpose (the cluster refuses the frame)
- *
- * A set line changes its signals in the current bytes of their frames (those of the last frame
- * of that number sent, zero at first) and sends each frame it changed; a signal carried only
- * under a selector's value (TimeAVD under TimeSelector 2) sets the selector too. A value outside
- * the field (Speed 256, Power 121: not a step of 2) or an unknown name is refused with its line.
- * Lines may overlap in time: all lines are merged by time, and lines of the same time keep their
- * order. A speed ramp from 0 to 120 km/h over 10 s, gear D, power on:
- *
- *   0      set WorkMode ON Gear D Battery 80
- *   0      set Speed 0..120  every 100 for 10000
- *
- * A candump log ("(1700000000.250000) can0 100#0050007D01400900", as candump -l and python-can
- * write it) plays the same way: each line is a frame at its time from the first line, its frame
- * number the CAN identifier minus the base (-b).
- *
- * The checksum byte (frame number + the eight bytes, mod 256) is added by mb-sim. Example drives
- * are in tools/mb-sim/drives/. */
+ * the cluster sends back. The options and the drive-script language are described in the help
+ * text below (mb-sim --help). */
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -68,10 +14,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include <getopt.h>
 
 #include "DriveScript.h"
 #include "SignalDoc.h"
+#include "lib/OrvCli.h"
 #include "Protocol/MainBoard_Bus.h"
 
 namespace {
@@ -86,6 +32,7 @@ struct Options {
     bool CheckOnly = false;
     bool ListSignals = false;
     bool Dbc = false;
+    bool Vss = false;
     UInt32 CanBase = DRIVE_CAN_BASE_DEFAULT;
     const char* LogPath = nullptr;
     std::string Iface = "can0";
@@ -103,27 +50,88 @@ double NowMs()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-void Usage()
-{
-    fprintf(stderr, "usage: mb-sim [-a ADDR] [-x FACTOR] [-r COUNT] [-v | -q] [-n] [-b BASE] [-w LOG [-i IFACE]] DRIVE...\n"
-                    "       mb-sim --signals\n"
-                    "       mb-sim [-b BASE] --dbc\n");
-}
+const OrvCliProgram kProgram = {
+    "mb-sim",
+    "usage: mb-sim [-a ADDR] [-x FACTOR] [-r COUNT] [-v | -q] [-n] [-b BASE] [-w LOG [-i IFACE]] DRIVE...\n"
+    "       mb-sim --signals\n"
+    "       mb-sim [-b BASE] --dbc\n"
+    "       mb-sim [-b BASE] --vss\n",
+    "\n"
+    "Plays the main board: sends the frames of drive scripts or candump logs to the cluster's\n"
+    "main-board bus (UDP) at their times and prints the answers the cluster sends back.\n"
+    "\n"
+    "  -a ADDR      the cluster's bus address (default $CLUSTER_MB_ADDR, else [::1]:8091)\n"
+    "  -x FACTOR    time factor: 2 plays twice as fast, 0 sends without waiting (default 1)\n"
+    "  -r COUNT     plays the drives COUNT times (0: until interrupted; default 1)\n"
+    "  -v           prints every frame sent and every answer\n"
+    "  -q           prints only the summary\n"
+    "  -n           checks the drives and prints what they contain, sends nothing\n"
+    "  -b BASE      CAN identifier of frame 0x00 in candump logs, the DBC file and --vss (default 0x100)\n"
+    "  -w LOG       also writes the frames of the drives as a candump log, at the drives' times\n"
+    "               (\"-\": standard output); with -n nothing is sent, so this converts a drive\n"
+    "  -i IFACE     interface name written in the log (default can0)\n"
+    "  --signals    lists every signal: frame, bits, accepted values, unit, value names, VSS path\n"
+    "  --dbc        writes the frames and signals as a DBC file to standard output\n"
+    "  --vss        writes the COVESA VSS mapping as JSON: VSS path -> DBC frame and signal, unit,\n"
+    "               scale and value mapping\n"
+    "  -h, --help   this text\n"
+    "  --version    the program's version\n"
+    "  DRIVE        a drive script or a candump log, or - for standard input; several play one\n"
+    "               after the other\n"
+    "\n"
+    "By default each frame sent is printed, and an answer only when it differs from the previous one.\n"
+    "Exit status: 0 when every frame that the cluster should accept was answered, 2 when answers are\n"
+    "missing or malformed or the command line is wrong, 1 for a script error.\n"
+    "\n"
+    "Drive scripts: one line per moment; '#' starts a comment; blank lines are ignored.\n"
+    "  TIME FRAME B0 B1 B2 B3 B4 B5 B6 B7 [REPEAT] [badsum]\n"
+    "  TIME set NAME VALUE [NAME VALUE]... [REPEAT] [badsum]\n"
+    "  TIME     ms from the start of the drive, or +N: N ms after the previous line's TIME\n"
+    "  FRAME    frame number, two hex digits (00 to 0E; higher numbers are sent too, and refused)\n"
+    "  Bn       data byte, two hex digits, or a ramp HH..HH from the first to the last send\n"
+    "  NAME     a signal as --signals lists it (Speed, Gear, LeftModuleID, Indicator[6] ...), or its\n"
+    "           VSS path (Vehicle.Speed, Vehicle.Powertrain.Transmission.SelectedGear ...)\n"
+    "  VALUE    a decimal or 0x-hexadecimal number in the signal's unit, a value name in full\n"
+    "           (MODULE_L_TRIP) or without its prefix (D for GEAR_D), or a ramp A..B of numbers;\n"
+    "           with a VSS path, a value in VSS terms: its unit, true/false, 127 for Drive ...\n"
+    "  REPEAT   every PERIOD for DURATION  (sends at TIME, TIME+PERIOD, ... up to TIME+DURATION)\n"
+    "           every PERIOD times COUNT   (sends COUNT times, PERIOD ms apart)\n"
+    "  badsum   sends a wrong checksum on purpose (the cluster refuses the frame)\n"
+    "A set line changes its signals in the current bytes of their frames and sends each frame it\n"
+    "changed; a signal carried under a selector's value sets the selector too. A value outside the\n"
+    "field or an unknown name is refused with its line. Lines of the same time keep their order.\n"
+    "  0      set WorkMode ON Gear D Battery 80\n"
+    "  0      set Speed 0..120  every 100 for 10000\n"
+    "\n"
+    "Candump logs (\"(1700000000.250000) can0 100#0050007D01400900\", as candump -l and python-can\n"
+    "write them) play the same way: each line is a frame at its time from the first line, its frame\n"
+    "number the CAN identifier minus BASE. Vector ASC or BLF logs become candump logs with\n"
+    "python-can: python3 -m can.logconvert trace.blf trace.log\n"
+    "\n"
+    "Environment:\n"
+    "  CLUSTER_MB_ADDR   the bus address when -a is not given [[::1]:8091]\n",
+};
 
-bool ParseOptions(int argc, char** argv, Options* o)
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseOptions(int argc, char** argv, Options* o)
 {
-    static const struct option longOptions[] = {
-        {"signals", no_argument, nullptr, 'S'}, {"dbc", no_argument, nullptr, 'D'}, {nullptr, 0, nullptr, 0}};
+    static const struct option longOptions[] = {{"signals", no_argument, nullptr, 'S'},
+                                                {"dbc", no_argument, nullptr, 'D'},
+                                                {"vss", no_argument, nullptr, 'V'},
+                                                ORV_CLI_STD_OPTIONS,
+                                                {nullptr, 0, nullptr, 0}};
     int c;
-    while ((c = getopt_long(argc, argv, "a:x:r:vqnb:w:i:h", longOptions, nullptr)) != -1) {
+    while ((c = getopt_long(argc, argv, ":a:x:r:vqnb:w:i:h", longOptions, nullptr)) != -1) {
         char* end = nullptr;
         unsigned long base = 0;
         switch (c) {
         case 'S': o->ListSignals = true; break;
         case 'D': o->Dbc = true; break;
+        case 'V': o->Vss = true; break;
         case 'b':
             base = strtoul(optarg, &end, 0);
-            if (*end != '\0' || base > 0x1FFFFFFFul - 0xFF) return false;
+            if (*end != '\0' || *optarg == '\0' || base > 0x1FFFFFFFul - 0xFF)
+                return OrvCli_Fail(&kProgram, "-b takes a CAN identifier up to 0x1FFFFF00, not '%s'", optarg);
             o->CanBase = (UInt32)base;
             break;
         case 'w': o->LogPath = optarg; break;
@@ -131,20 +139,23 @@ bool ParseOptions(int argc, char** argv, Options* o)
         case 'a': o->Addr = optarg; break;
         case 'x':
             o->Factor = strtod(optarg, &end);
-            if (*end != '\0' || o->Factor < 0) return false;
+            if (*end != '\0' || *optarg == '\0' || !(o->Factor >= 0))
+                return OrvCli_Fail(&kProgram, "-x takes a factor of 0 or more, not '%s'", optarg);
             break;
         case 'r':
             o->Repeat = strtol(optarg, &end, 10);
-            if (*end != '\0' || o->Repeat < 0) return false;
+            if (*end != '\0' || *optarg == '\0' || o->Repeat < 0)
+                return OrvCli_Fail(&kProgram, "-r takes a count of 0 or more, not '%s'", optarg);
             break;
         case 'v': o->Verbosity = 2; break;
         case 'q': o->Verbosity = 0; break;
         case 'n': o->CheckOnly = true; break;
-        default: return false;
+        default: return OrvCli_Common(&kProgram, c, argv);
         }
     }
     for (int i = optind; i < argc; i++) o->Drives.push_back(argv[i]);
-    return o->ListSignals || o->Dbc || !o->Drives.empty();
+    if (!o->ListSignals && !o->Dbc && !o->Vss && o->Drives.empty()) return OrvCli_Fail(&kProgram, "no drive given");
+    return -1;
 }
 
 void PrintBytes(const UInt08* b, int n)
@@ -300,13 +311,12 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     Options o;
-    if (!ParseOptions(argc, argv, &o)) {
-        Usage();
-        return 1;
-    }
+    int status = ParseOptions(argc, argv, &o);
+    if (status >= 0) return status;
     if (o.ListSignals) SignalDoc_WriteList(stdout);
     if (o.Dbc) SignalDoc_WriteDbc(stdout, o.CanBase);
-    if (o.ListSignals || o.Dbc) return 0;
+    if (o.Vss && !SignalDoc_WriteVss(stdout, o.CanBase)) return 1;
+    if (o.ListSignals || o.Dbc || o.Vss) return 0;
     std::vector<std::vector<DriveFrame>> drives;
     for (const std::string& path : o.Drives) {
         std::vector<DriveFrame> frames;

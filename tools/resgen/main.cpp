@@ -1,12 +1,14 @@
 /* resgen: writes the cluster's picture and model resources (./Res/image, ./Res/model3d) from the
  * drawing code in this directory, and a contact sheet of every picture for review.
  *
- *   resgen <Res directory> [--sheet <directory>] [--jobs <n>] [--only <substring>]
+ *   resgen [--sheet DIR] [--jobs N] [--only SUBSTRING] RES-DIR   (resgen --help)
  *
  * The output is deterministic: the same program writes the same bytes on every run. */
 #include "Draw.h"
 #include "Models.h"
 #include "Pictures.h"
+
+#include "lib/OrvCli.h"
 
 #include "OrvRender/Res_Png.h"
 #include "OrvRender/Res_Tga.h"
@@ -453,20 +455,80 @@ int WriteSheet(const std::vector<Job>& jobs, const std::string& dir)
 }
 } // namespace
 
+namespace {
+
+const OrvCliProgram kProgram = {
+    "resgen",
+    "usage: resgen [--sheet DIR] [--jobs N] [--only SUBSTRING] RES-DIR\n",
+    "\n"
+    "Draws every picture of the picture tables into RES-DIR/image and the three vehicle models into\n"
+    "RES-DIR/model3d (the build's Res/ tree); the folders are created when missing. The output is\n"
+    "deterministic: the same bytes on every run.\n"
+    "\n"
+    "  --sheet DIR         also writes contact sheets of every picture with its name, the screen\n"
+    "                      layouts and a model preview into DIR, for review\n"
+    "  --jobs N            drawing threads, 1..64 (default: the processor count, at most 4)\n"
+    "  --only SUBSTRING    draws only the pictures whose identifier contains SUBSTRING (no models)\n"
+    "  -h, --help          this text\n"
+    "  --version           the program's version\n"
+    "  RES-DIR             the resource folder to write; a name starting with '-' is refused\n"
+    "\n"
+    "Exit status: 0 when every picture and model was written, 1 otherwise, 2 for a wrong command line.\n",
+};
+
+struct Args {
+    std::string resDir, sheetDir, only;
+    unsigned jobs = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, Args* a)
+{
+    enum { OPT_SHEET = 0x200, OPT_JOBS, OPT_ONLY };
+    static const struct option longOptions[] = {{"sheet", required_argument, nullptr, OPT_SHEET},
+                                                {"jobs", required_argument, nullptr, OPT_JOBS},
+                                                {"only", required_argument, nullptr, OPT_ONLY},
+                                                ORV_CLI_STD_OPTIONS,
+                                                {nullptr, 0, nullptr, 0}};
+    int c;
+    while ((c = getopt_long(argc, argv, ":h", longOptions, nullptr)) != -1) {
+        char* end = nullptr;
+        long n = 0;
+        switch (c) {
+        case OPT_SHEET: a->sheetDir = optarg; break;
+        case OPT_ONLY: a->only = optarg; break;
+        case OPT_JOBS:
+            n = strtol(optarg, &end, 10);
+            if (*optarg == '\0' || *end != '\0' || n < 1 || n > 64)
+                return OrvCli_Fail(&kProgram, "--jobs takes 1..64, not '%s'", optarg);
+            a->jobs = (unsigned)n;
+            break;
+        default: return OrvCli_Common(&kProgram, c, argv);
+        }
+    }
+    if (optind == argc) return OrvCli_Fail(&kProgram, "no resource folder given");
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one resource folder, not '%s' too", argv[optind + 1]);
+    a->resDir = argv[optind];
+    // A mistyped option must not become a folder full of pictures.
+    if (a->resDir.empty() || a->resDir[0] == '-')
+        return OrvCli_Fail(&kProgram, "refusing the resource folder '%s'", a->resDir.c_str());
+    if (!a->sheetDir.empty() && a->sheetDir[0] == '-')
+        return OrvCli_Fail(&kProgram, "refusing the sheet folder '%s'", a->sheetDir.c_str());
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        fprintf(stderr, "usage: resgen <Res directory> [--sheet <directory>] [--jobs <n>] [--only <substring>]\n");
-        return 2;
-    }
+    Args args;
+    const int status = ParseArgs(argc, argv, &args);
+    if (status >= 0) return status;
     auto t0 = std::chrono::steady_clock::now();
-    std::string resDir = argv[1], sheetDir, only;
-    unsigned jobsN = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-    for (int i = 2; i + 1 < argc; i += 2) {
-        if (!strcmp(argv[i], "--sheet")) sheetDir = argv[i + 1];
-        else if (!strcmp(argv[i], "--jobs")) jobsN = (unsigned)std::max(1, atoi(argv[i + 1]));
-        else if (!strcmp(argv[i], "--only")) only = argv[i + 1];
-    }
+    const std::string& resDir = args.resDir;
+    const std::string& sheetDir = args.sheetDir;
+    const std::string& only = args.only;
+    const unsigned jobsN = args.jobs;
     std::error_code ec;
     std::filesystem::create_directories(resDir + "/image", ec);
     std::filesystem::create_directories(resDir + "/model3d", ec);

@@ -1,13 +1,6 @@
 // snapshot: renders the cluster offscreen for a scenario and writes the 1920 x 720 picture as PNG.
-//
-//   snapshot [-e LINE]... [SCENARIO-FILE]... [-o OUT.png]
-//
-// The scenario lines (-e, in order with the files) are described in Snapshot.h: main-board frames
-// ("frame 00 00 50 00 7D 04 40 09 00"), head-unit documents ("doc music song.json cover.png",
-// "json account {...}"), driven time ("wait 5000", "frames 3", "fps 30", "stall 5000",
-// "tick 0xFFFFFF00"), "restart" and "shot FILE". -o writes the picture after the last line.
-// It needs an X display (run it under xvfb-run); the picture does not depend on the window.
-// Exit status 0 on success, 1 for a bad scenario or a picture that cannot be written, 2 for usage.
+// The command line and the scenario lines are described in the help text below (snapshot --help)
+// and in Snapshot.h.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,26 +8,59 @@
 #include <vector>
 
 #include "Snapshot.h"
+#include "lib/OrvCli.h"
 #include "platform/OrvPlatform.h"
 
-static int Snapshot_Usage(void)
-{
-    fprintf(stderr, "usage: snapshot [-e LINE]... [SCENARIO-FILE]... [-o OUT.png]\n");
-    return 2;
-}
+static const OrvCliProgram mSnapshot_Program = {
+    "snapshot",
+    "usage: snapshot [-e LINE]... [SCENARIO-FILE]... [-o OUT.png]\n",
+    "\n"
+    "Renders the cluster offscreen for a scenario (main-board frames, head-unit documents, driven\n"
+    "time) and writes the 1920 x 720 picture as a PNG. Lines given with -e and scenario files run in\n"
+    "the order given; at least one of them or -o is needed.\n"
+    "\n"
+    "  -e LINE      one scenario line\n"
+    "  -o OUT.png   writes the picture after the last line\n"
+    "  -h, --help   this text\n"
+    "  --version    the program's version\n"
+    "\n"
+    "Scenario lines ('#' starts a comment; the tick is driven, time passes only through them):\n"
+    "  frame ID B0 .. B7 [CS]      a main-board frame, hexadecimal; the checksum is added unless given\n"
+    "  set NAME VALUE [NAME VALUE]...  signals by name, as mb-sim --signals lists them\n"
+    "  play FILE [BASE]            a drive script or candump log of mb-sim at its times (BASE: CAN\n"
+    "                              identifier of frame 0x00, default 0x100)\n"
+    "  doc SERVICE FILE [BINFILE]  a head-unit document (nav, music, radio, bluetooth, weather,\n"
+    "                              account, notification, netradio, upgrade) and its binary part or a\n"
+    "                              generated cover gen:jpeg:WxH[:SEED] / gen:png:WxH[:SEED]\n"
+    "  json SERVICE TEXT...        the same with the document inline\n"
+    "  wait MS | frames N | fps N | stall MS | tick T | restart | shot FILE\n"
+    "Relative paths in a file are taken from its folder.\n"
+    "\n"
+    "Exit status: 0 on success, 1 for a bad scenario or a picture that cannot be written, 2 for a\n"
+    "wrong command line.\n"
+    "\n"
+    "Environment (default in brackets):\n"
+    "  DISPLAY      an X display for the OpenGL context (for example under xvfb-run) [required]\n"
+    "  CLUSTER_DAMAGE, CLUSTER_SKIP_CLEAR, CLUSTER_OPAQUE_NOBLEND, CLUSTER_RELEASE_HIDDEN\n"
+    "               0 switches the renderer's shortcut off, as for the cluster [1]\n"
+    "  CLUSTER_PROFILE  1: prints the frame profiler's table [0]\n",
+};
 
 int main(int argc, char** argv)
 {
     struct Step { bool inline_; std::string text; };
     std::vector<Step> steps;
     std::string out;
-    for (int i = 1; i < argc; i++) {
-        if (strcmp(argv[i], "-e") == 0 && i + 1 < argc) steps.push_back({true, argv[++i]});
-        else if (strcmp(argv[i], "-o") == 0 && i + 1 < argc) out = argv[++i];
-        else if (argv[i][0] == '-') return Snapshot_Usage();
-        else steps.push_back({false, argv[i]});
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    int c;
+    // "-": scenario files come back in their place among the -e lines.
+    while ((c = getopt_long(argc, argv, "-:e:o:h", longOptions, nullptr)) != -1) {
+        if (c == 1) steps.push_back({false, optarg});
+        else if (c == 'e') steps.push_back({true, optarg});
+        else if (c == 'o') out = optarg;
+        else return OrvCli_Common(&mSnapshot_Program, c, argv);
     }
-    if (steps.empty() && out.empty()) return Snapshot_Usage();
+    if (steps.empty() && out.empty()) return OrvCli_Fail(&mSnapshot_Program, "nothing to do: no scenario and no -o");
 
     // The working directory stays the caller's (scenario and picture paths are the caller's);
     // the resources are found through the executable's folder.
