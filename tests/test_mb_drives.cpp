@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include <cjson/cJSON.h>
+#include <cmath>
+
 #include "DriveScript.h"
 #include "support/MbSignalSnapshot.h"
 #include "Protocol/MainBoard_Bus.h"
@@ -616,4 +619,199 @@ TEST(MbSim, ListsTheSignalsAndWritesTheDbcFile)
                              " SG_ MenuTemperature m2 : 8|8@1+", " SG_ SysTimeOfDayInMin_p1 : 5|3@1+ (256,0)",
                              "SG_MUL_VAL_ 523 McuBltOpState MenuLeftId 0-7;"})
         EXPECT_NE(out.find(line), std::string::npos) << line;
+}
+
+namespace {
+
+// The frames of a candump log: each line's time from the first line in milliseconds (what a drive
+// can say; the microseconds of a log written from one are rounding) and its "ID#DATA", whatever
+// its interface name and trailing flags.
+struct LogFrame {
+    long long Ms;
+    std::string Frame;
+};
+
+std::vector<LogFrame> ReadCandump(const std::string& path)
+{
+    std::vector<LogFrame> frames;
+    std::ifstream in(path);
+    std::string line;
+    double first = -1;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string stamp, iface, frame;
+        if (!(words >> stamp >> iface >> frame) || stamp.size() < 3) continue;
+        double t = std::stod(stamp.substr(1, stamp.size() - 2));
+        if (first < 0) first = t;
+        frames.push_back({std::llround((t - first) * 1e3), frame});
+    }
+    return frames;
+}
+
+// A new empty file's path; the suffix tells python-can the log format.
+std::string TempPath(const char* stem, const char* suffix = "")
+{
+    char path[96];
+    snprintf(path, sizeof path, "/tmp/%s-XXXXXX%s", stem, suffix);
+    close(mkstemps(path, (int)strlen(suffix)));
+    return path;
+}
+
+// The same frames at the same milliseconds.
+void ExpectSameFrames(const std::vector<LogFrame>& a, const std::vector<LogFrame>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    for (size_t k = 0; k < a.size(); k++) {
+        EXPECT_EQ(a[k].Frame, b[k].Frame) << "frame " << k;
+        EXPECT_EQ(a[k].Ms, b[k].Ms) << "frame " << k;
+    }
+}
+
+}  // namespace
+
+// A drive written only with VSS paths and values gives the frames, at the times, of the same drive
+// in the cluster's own names and units.
+TEST(Vss, ADriveWrittenWithVssPathsPlaysLikeItsOriginal)
+{
+    const std::string vssLog = TempPath("vss-log"), nativeLog = TempPath("native-log");
+    std::string out;
+    ASSERT_EQ(RunMbSim({"-n", "-w", vssLog, DrivePath("vss.drive")}, &out), 0) << out;
+    ASSERT_EQ(RunMbSim({"-n", "-w", nativeLog, std::string(TEST_SUPPORT_DIR) + "/vss-native.drive"}, &out), 0) << out;
+    const std::vector<LogFrame> vss = ReadCandump(vssLog), native = ReadCandump(nativeLog);
+    EXPECT_EQ(vss.size(), 83u);
+    ExpectSameFrames(vss, native);
+    unlink(vssLog.c_str());
+    unlink(nativeLog.c_str());
+}
+
+// A VSS path takes its values in VSS terms; each line must set the bytes of its native twin, and a
+// value that no signal value carries is refused with the path's name.
+TEST(Vss, PathsTakeTheirValuesInVssTerms)
+{
+    const struct {
+        const char* vss;
+        const char* native;
+    } same[] = {
+        {"set Vehicle.Powertrain.Range 318000", "set TripRange 318"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear 127", "set Gear D"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear 126", "set Gear P"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear -1", "set Gear R"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear 0", "set Gear N"},
+        {"set Vehicle.LowVoltageSystemState ON", "set WorkMode ON"},
+        {"set Vehicle.Chassis.Axle.Row2.Wheel.Right.Tire.Pressure 230", "set TirePressureRB 23"},
+        {"set Vehicle.Chassis.Axle.Row1.Wheel.Left.Tire.Temperature -5", "set TireTemperatureLF 55"},
+        {"set Vehicle.TraveledDistanceSinceStart 12.3", "set TripSinceIGON 123"},
+        {"set Vehicle.Powertrain.TractionBattery.Charging.TimeToComplete 5400", "set ChargingTimeNeed 90"},
+        {"set Vehicle.Body.Lights.DirectionIndicator.Right.IsSignaling true", "set Indicator[6] 0x80"},
+        {"set Vehicle.Cabin.Door.Row2.PassengerSide.IsOpen true", "set Indicator[5] 0x08"},
+        {"set Vehicle.Speed 0..120 every 100 times 5", "set Speed 0..120 every 100 times 5"},
+    };
+    for (const auto& c : same) {
+        std::vector<DriveFrame> a = Parse(std::string("0 ") + c.vss), b = Parse(std::string("0 ") + c.native);
+        ASSERT_EQ(a.size(), b.size()) << c.vss;
+        for (size_t k = 0; k < a.size(); k++) {
+            EXPECT_EQ(a[k].Frame, b[k].Frame) << c.vss;
+            EXPECT_EQ(Data(a[k]), Data(b[k])) << c.vss;
+        }
+    }
+    const struct {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"set Vehicle.Powertrain.Range 318500", "of Vehicle.Powertrain.Range: not a step"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear 1", "not a value of this VSS path"},
+        {"set Vehicle.Powertrain.Transmission.SelectedGear D", "not a value of this VSS path"},
+        {"set Vehicle.Body.Lights.Beam.High.IsOn 1", "not a value of this VSS path"},
+        {"set Vehicle.Speed fast", "not a number"},
+        {"set Vehicle.Speed 256", "outside the field"},
+        {"set Vehicle.Body.Lights.Beam.Low.IsOn true", "unknown signal \"Vehicle.Body.Lights.Beam.Low.IsOn\""},
+    };
+    for (const auto& c : refused) {
+        std::vector<DriveFrame> frames;
+        std::string error;
+        EXPECT_FALSE(DriveScript_Parse(std::string("0 ") + c.line, "drive", &frames, &error)) << c.line;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+// --vss is JSON, and every frame, signal, multiplexor value and value name it gives is in the DBC
+// file written with the same base, so that a VSS-based stack can feed the cluster through it.
+TEST(Vss, TheMappingIsJsonAndEverySignalItMapsIsInTheDbc)
+{
+    std::string json, dbc, list;
+    ASSERT_EQ(RunMbSim({"-b", "0x300", "--vss"}, &json), 0) << json;
+    ASSERT_EQ(RunMbSim({"-b", "0x300", "--dbc"}, &dbc), 0) << dbc;
+    ASSERT_EQ(RunMbSim({"--signals"}, &list), 0) << list;
+    cJSON* doc = cJSON_Parse(json.c_str());
+    ASSERT_TRUE(cJSON_IsObject(doc)) << json;
+    int entries = 0;
+    for (const cJSON* e = doc->child; e != nullptr; e = e->next, entries++) {
+        SCOPED_TRACE(e->string);
+        EXPECT_EQ(std::string(e->string).rfind("Vehicle.", 0), 0u);
+        const cJSON* frame = cJSON_GetObjectItem(e, "frame");
+        const cJSON* id = cJSON_GetObjectItem(e, "id");
+        const cJSON* signal = cJSON_GetObjectItem(e, "signal");
+        const cJSON* parts = cJSON_GetObjectItem(e, "dbc_signals");
+        ASSERT_TRUE(cJSON_IsString(frame) && cJSON_IsNumber(id) && cJSON_IsString(signal) && cJSON_IsArray(parts));
+        EXPECT_TRUE(cJSON_IsString(cJSON_GetObjectItem(e, "datatype")));
+        const std::string bo = "BO_ " + std::to_string(id->valueint) + " " + frame->valuestring + ": 8";
+        const size_t at = dbc.find(bo);
+        ASSERT_NE(at, std::string::npos) << bo;
+        const std::string block = dbc.substr(at, dbc.find("\n\n", at) - at);
+        const cJSON* mux = cJSON_GetObjectItem(e, "multiplexed_by");
+        for (const cJSON* p = parts->child; p != nullptr; p = p->next) {
+            const std::string sg = std::string(" SG_ ") + p->valuestring +
+                                   (mux != nullptr ? " m" + std::to_string(cJSON_GetObjectItem(mux, "raw")->valueint) : "") + " :";
+            EXPECT_NE(block.find(sg), std::string::npos) << sg << " in\n" << block;
+        }
+        if (mux != nullptr) {
+            // The selector is a multiplexor: "M", or "m0M" in a frame with two of them.
+            const std::string selector = std::string(" SG_ ") + cJSON_GetObjectItem(mux, "signal")->valuestring + " ";
+            const size_t sel = block.find(selector);
+            ASSERT_NE(sel, std::string::npos) << selector;
+            const std::string indicator = block.substr(sel + selector.size(), block.find(" :", sel) - sel - selector.size());
+            EXPECT_EQ(indicator.back(), 'M') << selector << indicator;
+        }
+        const cJSON* values = cJSON_GetObjectItem(e, "values");
+        const bool scaled = cJSON_IsNumber(cJSON_GetObjectItem(e, "factor"));
+        EXPECT_NE(scaled, values != nullptr) << "either a scale or a value mapping";
+        for (const cJSON* v = values != nullptr ? values->child : nullptr; v != nullptr; v = v->next) {
+            const cJSON* raw = cJSON_GetObjectItem(v, "raw");
+            const cJSON* name = cJSON_GetObjectItem(v, "name");
+            ASSERT_TRUE(cJSON_IsNumber(raw));
+            if (cJSON_IsString(name)) {
+                const std::string val = "VAL_ " + std::to_string(id->valueint) + " " + signal->valuestring + " ";
+                const size_t line = dbc.find(val);
+                ASSERT_NE(line, std::string::npos) << val;
+                const std::string entry = " " + std::to_string(raw->valueint) + " \"" + name->valuestring + "\"";
+                EXPECT_NE(dbc.substr(line, dbc.find('\n', line) - line).find(entry), std::string::npos) << entry;
+            }
+        }
+        // The listing shows the path in the signal's line.
+        const size_t row = list.find(std::string("  ") + signal->valuestring + " ");
+        ASSERT_NE(row, std::string::npos);
+        EXPECT_NE(list.substr(row, list.find('\n', row) - row).find(std::string(" ") + e->string), std::string::npos);
+    }
+    EXPECT_GT(entries, 20);
+    cJSON_Delete(doc);
+}
+
+// A Vector BLF log made by python-can from a drive's candump log, turned back into a candump log
+// by python-can, plays with the frames and times of the drive.
+TEST(Candump, ABlfLogFromPythonCanPlaysTheFramesItWasWrittenFrom)
+{
+    if (system("/usr/bin/python3 -c 'import can' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-can cannot be imported by /usr/bin/python3 (apt-get install python3-can)";
+    const std::string first = TempPath("drive", ".log"), blf = TempPath("trace", ".blf"),
+                      back = TempPath("trace", ".log"), played = TempPath("played", ".log");
+    std::string out;
+    ASSERT_EQ(RunMbSim({"-n", "-w", first, DrivePath("city.drive")}, &out), 0) << out;
+    const std::string toBlf = "/usr/bin/python3 -m can.logconvert " + first + " " + blf;
+    const std::string toLog = "/usr/bin/python3 -m can.logconvert " + blf + " " + back;
+    ASSERT_EQ(system(toBlf.c_str()), 0) << toBlf;
+    ASSERT_EQ(system(toLog.c_str()), 0) << toLog;
+    ASSERT_EQ(RunMbSim({"-n", "-w", played, back}, &out), 0) << out;
+    ExpectSameFrames(ReadCandump(first), ReadCandump(played));
+    for (const std::string& f : {first, blf, back, played}) unlink(f.c_str());
 }
