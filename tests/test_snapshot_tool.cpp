@@ -126,6 +126,8 @@ TEST(SnapshotTool, BadScenariosAndUsageFail)
         {"-e 'set Sped 120'", 1, "unknown signal Sped"},
         {"-e 'set Speed 256'", 1, "bad value 256 of Speed"},
         {"-e 'set Gear'", 1, "NAME VALUE pairs"},
+        {"-e 'set Vehicle.Speed fast'", 1, "bad value fast of Vehicle.Speed: not a number"},
+        {"-e 'set Vehicle.Powertrain.Transmission.SelectedGear D'", 1, "not a value of this VSS path"},
         {"-e 'play /nonexistent.drive'", 1, "cannot read"},
         {"/nonexistent/scenario.scn", 1, "cannot open"},
         {"", 2, "usage"},
@@ -173,6 +175,22 @@ TEST(SnapshotTool, SignalsByNameGiveThePictureOfTheirFrames)
         "-e 'fps 20' -e 'set SysTimeOfDayInMin 510 DateDay 15 DateMonth 6 DateYear 2026 Temperature 18' "
         "-e 'set Battery 80 Power 0 Gear P TripRange 320 WorkMode ON' -e 'wait 5500' "
         "-e 'set Speed 120 SpeedWarn 100 Gear D SpeedLimit 80' -e 'wait 1000'",
+        "-e 'fps 20' -e 'wait 6500'");
+}
+
+// Signals by VSS path, with VSS values, give the page of the same signals by name.
+TEST(SnapshotTool, SignalsByVssPathGiveThePictureOfTheirNames)
+{
+    ExpectSamePicture(
+        "signals-vss-names.png",
+        "-e 'fps 20' -e 'set Battery 80 Gear P TripRange 320 WorkMode ON Temperature 18' -e 'wait 5500' "
+        "-e 'set Speed 120 Gear D Indicator[6] 0x40' -e 'wait 1000'",
+        "signals-vss-paths.png",
+        "-e 'fps 20' -e 'set Vehicle.Powertrain.TractionBattery.StateOfCharge.Displayed 80 "
+        "Vehicle.Powertrain.Transmission.SelectedGear 126 Vehicle.Powertrain.Range 320000 "
+        "Vehicle.LowVoltageSystemState ON Vehicle.Exterior.AirTemperature 18' -e 'wait 5500' "
+        "-e 'set Vehicle.Speed 120 Vehicle.Powertrain.Transmission.SelectedGear 127 "
+        "Vehicle.Body.Lights.DirectionIndicator.Left.IsSignaling true' -e 'wait 1000'",
         "-e 'fps 20' -e 'wait 6500'");
 }
 

@@ -10,7 +10,7 @@
  *       (ID + bytes, mod 256) is added unless CS is given. The frame goes through
  *       MB_IIC_VerifyAndStore and MB_IIC_DecodeData like a received one; a refused frame is an error.
  *   set NAME VALUE [NAME VALUE]...
- *       Signals by name, as mb-sim --signals lists them ("set Speed 120", "set Gear D",
+ *       Signals by name or VSS path, as mb-sim --signals lists them ("set Speed 120", "set Gear D",
  *       "set LeftModuleID MODULE_L_TRIP"): each changes its field in the current bytes of its frame
  *       (the last accepted ones), and every frame so changed is delivered like a received one.
  *       An unknown name or a value outside the field is an error.
