@@ -238,8 +238,9 @@ TEST(ProgramCliHelp, TheClusterHelpNamesEveryEnvironmentSwitch)
         found++;
         const size_t at = help.find("  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name << " is missing from cluster --help";
-        const std::string entry = help.substr(at, help.find("\n  CLUSTER_", at + 1) - at);
-        EXPECT_NE(entry.find(" ["), std::string::npos) << name << " has no default: " << entry;
+        std::string entry = help.substr(at, help.find("\n  CLUSTER_", at + 1) - at);
+        while (!entry.empty() && entry.back() == '\n') entry.pop_back();
+        EXPECT_EQ(entry.back(), ']') << name << " does not end with its default in brackets: " << entry;
     }
     pclose(p);
     EXPECT_GT(found, 0) << "no CLUSTER_ variable found in the sources";
