@@ -186,6 +186,7 @@ TEST(ProgramCliMistakes, ArgumentsThatAreNoneAreRefusedAndCreateNothing)
         {"hu-sim", {"--port", "80000"}, "--port takes 1..65535"},
         {"hu-sim", {"--send", "music"}, "--send needs a JSON document"},
         {"hu-sim", {"--key", "k.pem"}, "belong to hu-sim upgrade"},
+        {"hu-sim", {ORV_SOURCE_DIR "/tools/hu-sim/scenarios/music.json", "--bogus"}, "unknown option '--bogus'"},
         {"snapshot", {}, "nothing to do"},
     };
     for (const Mistake& m : mistakes) {
@@ -194,6 +195,7 @@ TEST(ProgramCliMistakes, ArgumentsThatAreNoneAreRefusedAndCreateNothing)
         const ProgramRun r = RunProgram(m.Program, m.Args, dir);
         SCOPED_TRACE(std::string(m.Program) + " " + (m.Args.empty() ? "" : m.Args.back()));
         EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
         EXPECT_NE(FirstLine(r.Err).find(m.Message), std::string::npos) << r.Err;
         EXPECT_NE(r.Err.find(std::string("usage: ") + m.Program), std::string::npos) << r.Err;
         EXPECT_TRUE(FolderEntries(dir).empty()) << "created " << FolderEntries(dir)[0];

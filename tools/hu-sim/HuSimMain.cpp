@@ -58,6 +58,7 @@ struct Options {
     bool              end = true;
     bool              fromStdin = false; /* "-": documents from standard input as they come */
     std::vector<Step> steps;
+    std::vector<std::string> scenarios; /* names of the scenario files, printed once all are read */
     /* hu-sim upgrade */
     bool              upgrade = false;
     std::string       package;
@@ -89,7 +90,7 @@ bool LoadScenario(const std::string& path, Options* opt)
     }
     std::string baseDir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
     const cJSON* name = cJSON_GetObjectItem(doc, "name");
-    printf("scenario %s\n", cJSON_IsString(name) ? name->valuestring : path.c_str());
+    opt->scenarios.push_back(cJSON_IsString(name) ? name->valuestring : path);
     const cJSON* hold = cJSON_GetObjectItem(doc, "hold_ms");
     if (cJSON_IsNumber(hold)) opt->holdMs = hold->valueint;
     const cJSON* steps = cJSON_GetObjectItem(doc, "steps");
@@ -501,6 +502,7 @@ int main(int argc, char** argv)
     Options opt;
     const int status = ParseArgs(argc, argv, &opt);
     if (status >= 0) return status;
+    for (const std::string& name : opt.scenarios) printf("scenario %s\n", name.c_str());
     if (opt.cliHoldMs >= 0) opt.holdMs = opt.cliHoldMs;
     int fd = HuSim_Connect(opt.host, opt.port);
     if (fd < 0) {
