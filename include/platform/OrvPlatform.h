@@ -4,6 +4,8 @@
 #ifndef ORV_PLATFORM_H
 #define ORV_PLATFORM_H
 
+#include <stdint.h>
+
 #include "BaseTypes.h"
 
 /* The program instance handed to WinMain and used by window-creating workers. Opaque. */
@@ -36,6 +38,11 @@ void OrvPlat_ReleaseTick(void);
 
 void OrvPlat_SleepMs(UInt32 ms);
 void OrvPlat_SleepUs(UInt32 us);
+/* The monotonic clock in nanoseconds (never driven: for pacing and measuring real time). */
+uint64_t OrvPlat_MonotonicNs(void);
+/* Sleeps until the monotonic clock reaches deadlineNs (at once when it has); a signal does not
+ * cut the sleep short. */
+void OrvPlat_SleepUntilNs(uint64_t deadlineNs);
 
 /* 1 when an IPv6 socket can be bound to host (numeric address, with its zone if any). */
 Int08 OrvPlat_Ipv6Usable(const char* host);
