@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <initializer_list>
 
 #include "Protocol/MainBoard_Bus.h"
@@ -49,15 +50,19 @@ struct BusClient {
     }
 
     /* The display state (HMI_DSP_*) of the next answer within timeoutMs, -1 when none came. Older
-     * answers waiting are read first; the latest one counts. */
+     * answers waiting are read first; the latest one counts. A send to a bus not open yet comes
+     * back as an error on the socket, which a read takes; the wait goes on. */
     int DisplayState(int timeoutMs)
     {
         int state = -1;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         pollfd p = {fd, POLLIN, 0};
-        while (fd >= 0 && poll(&p, 1, state < 0 ? timeoutMs : 0) > 0) {
+        while (fd >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (poll(&p, 1, state < 0 && left.count() > 0 ? (int)left.count() : 0) <= 0) break;
             UInt08 dgram[MB_BUS_DGRAM_LEN];
-            if (recv(fd, dgram, sizeof dgram, 0) != (ssize_t)sizeof dgram) break;
-            if (dgram[0] == 0) state = dgram[1] >> 6;  // answer frame 0x00, B0 bits 6-7
+            if (recv(fd, dgram, sizeof dgram, 0) == (ssize_t)sizeof dgram && dgram[0] == 0)
+                state = dgram[1] >> 6;  // answer frame 0x00, B0 bits 6-7
         }
         return state;
     }
