@@ -2,8 +2,9 @@
 // their start values and owns the frame-entry window "ComCtrl", one field per source frame. What
 // the user types into a field is parsed as eight bytes, stored as that frame and decoded at once,
 // so that the cluster follows while the user types; the status line shows what was understood.
-// Frames also arrive on the main-board bus (MainBoard_Bus): the worker serves it between window
-// messages, and a field whose frame came over the bus shows the new bytes.
+// Frames also arrive on the main-board bus (MainBoard_Bus): the worker waits for its socket and
+// the window together and serves it as the socket's data comes; a field whose frame came over the
+// bus shows the new bytes.
 #include "OrvTask/MainBoardCommunication.h"
 
 #include "OrvTask/OrvTaskBase.h"
