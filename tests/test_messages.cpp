@@ -52,6 +52,20 @@ TEST(OrvPlatMessages, MessageForAWindowReachesTheThreadThatOwnsIt)
     EXPECT_EQ(msg.window, &window);
 }
 
+// A thread waiting without a time-out is woken by the post, however late it comes.
+TEST(OrvPlatMessages, PostFromAnotherThreadEndsAWaitWithoutTimeout)
+{
+    OrvPlat_Window window{RecordingProc, OrvPlat_CurrentQueue(), nullptr};
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        OrvPlat_PostMessage(&window, ORV_MSG_CLOSE, 0, 0);
+    });
+    OrvPlat_Msg msg;
+    EXPECT_EQ(OrvPlat_WaitMessage(&msg, ORV_WAIT_INFINITE), 1);
+    EXPECT_EQ(msg.message, (UInt32)ORV_MSG_CLOSE);
+    other.join();
+}
+
 TEST(OrvPlatMessages, WaitGivesUpAfterItsTimeout)
 {
     auto start = std::chrono::steady_clock::now();

@@ -12,6 +12,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "Protocol/MainBoard_IIC_App.h"
+#include "support/BusClient.h"
+#include "support/LoopbackPort.h"
+#include "support/ProcCpu.h"
 #include "support/TestWait.h"
 #include "support/XDriver.h"
 
@@ -111,4 +115,50 @@ TEST(Program, FindsItsResourcesFromAnyWorkingDirectory)
     EXPECT_NE(log.find("Render inited"), std::string::npos) << log;
     EXPECT_NE(log.find("font texture[0]"), std::string::npos) << log;
     EXPECT_EQ(log.find("fail"), std::string::npos) << "a resource did not load:\n" << log;
+}
+
+// At rest on the P page every thread waits in the kernel between frames: the render loop sleeps to
+// its next frame, the main-board worker waits for its window and the bus, the head-unit threads
+// for their sockets. A thread that polls without waiting, or a loop that draws as fast as it can,
+// runs far more than its share here (the bound is generous: at rest the render thread costs about
+// 2 % of a core, unpaced it costs 20 % and more, a polling worker most of a core).
+TEST(Program, NoThreadRunsBetweenFramesAtRest)
+{
+    const int port = LoopbackFreeUdpPort();
+    ASSERT_GT(port, 0);
+    setenv("CLUSTER_MB_ADDR", ("[::1]:" + std::to_string(port)).c_str(), 1);
+    pid_t pid = StartCluster();
+    unsetenv("CLUSTER_MB_ADDR");
+    ASSERT_GT(pid, 0);
+    unsigned long window = XDrv_FindWindow("Render", 10000);
+    if (window == 0) WaitExit(pid, 0);
+    ASSERT_NE(window, 0u);
+
+    // Powered on in P with nothing else to show; the answers tell when the page is on.
+    BusClient bus(port);
+    auto powerOn = [&] {
+        bus.Send(0x02, {0x2E, 0xFE, 0x05, 0x1A, 0x76, 0, 0, 0});
+        bus.Send(0x04, {0x04, 0, 0, 0, 0x04, 0, 0, 0});
+        bus.Send(0x01, {0, 0, 0, 0, 0, 0, 0, 0x04});
+        bus.Send(0x00, {0x00, 0x50, 0x00, 0x7D, 0x04, 0x40, 0x09, 0x00});
+        return bus.DisplayState(200) == HMI_DSP_ON;
+    };
+    const bool on = WaitFor(powerOn, 60000 * TestPace());
+    if (on) {
+        usleep(1000 * 1000);  // the page's fades have ended
+        const auto before = ProcThreadsCpu(pid);
+        const auto start = Clock::now();
+        usleep(3000 * 1000);
+        const auto after = ProcThreadsCpu(pid);
+        const double wall = (double)MsSince(start) / 1000.0;
+        for (const auto& t : after) {
+            auto b = before.find(t.first);
+            const double used = t.second.seconds - (b != before.end() ? b->second.seconds : 0.0);
+            EXPECT_LT(used / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
+                                         << used << " s of " << wall << " s at rest";
+        }
+    }
+    XDrv_PressKey(window, "Escape");
+    EXPECT_EQ(WaitExit(pid, 3000 * TestPace()), 0);
+    ASSERT_TRUE(on) << "the cluster did not report its page on";
 }

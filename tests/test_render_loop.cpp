@@ -335,11 +335,10 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
     RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
 }
 
-// The frame-rate cap only spaces the frames out: every frame after the first sees one share of the
-// cap as its frame time, and the logo and the self test end at the same moment as in a loop that
-// draws a frame every 10 ms (each of the two ends on a frame of its own, so within two shares).
-// The tick is driven: drawing takes 2 ms, the cap's sleep moves the
-// tick on by what it asks for.
+// The pace only spaces the frames out: every frame after the first sees one share of the pace as
+// its frame time, and the logo and the self test end at the same moment as in a loop that draws a
+// frame every 10 ms (each of the two ends on a frame of its own, so within two shares). The tick
+// is driven: drawing takes 2 ms, the pace's sleep moves the tick on to the next frame's start.
 TEST_F(RenderLoop, CappedLoopKeepsAnimationTimes)
 {
     struct Run { UInt32 fps; UInt32 drawMs; };
@@ -360,7 +359,7 @@ TEST_F(RenderLoop, CappedLoopKeepsAnimationTimes)
                 EXPECT_TRUE(mFrameTimeMs == share || mFrameTimeMs == share + 1) << frame << ": " << mFrameTimeMs;
             }
             tick += runs[r].drawMs;
-            tick += OrvFrameCap_SleepMs(&cap, tick);
+            tick = (UInt32)(OrvFrameCap_NextFrameNs(&cap, (uint64_t)tick * 1000000u) / 1000000u);
             OrvPlat_DriveTick(tick);
         }
         ASSERT_EQ(HmiDspState, HMI_DSP_ON) << runs[r].fps << " frames/s";

@@ -18,10 +18,14 @@ typedef struct Struct_OrvTaskBase {
     pthread_t             Thread;
     pthread_mutex_t       Mutex;
     UInt32                StopTimeoutMs; /* how long Stop waits for the worker: 2000 or 3000 */
+    void                (*Wake)(void);   /* ends the worker's wait once the stop flag is set; NULL
+                                            for a worker whose waits end by themselves */
 } OrvTaskBase;
 
 /* Start value of a task's module state. */
-#define ORV_TASK_BASE_INIT(timeoutMs) { 1, OrvTask_Uninit, {}, {}, {}, (timeoutMs) }
+#define ORV_TASK_BASE_INIT(timeoutMs) { 1, OrvTask_Uninit, {}, {}, {}, (timeoutMs), nullptr }
+/* The same for a worker that waits for events without a time-out: wake ends its wait. */
+#define ORV_TASK_BASE_INIT_WAKE(timeoutMs, wake) { 1, OrvTask_Uninit, {}, {}, {}, (timeoutMs), (wake) }
 
 /* Creates more of a task's own resources inside Init, with the task mutex held; returns 1, or 0
  * after releasing whatever it had created. */
@@ -37,15 +41,15 @@ Int08 OrvTaskBase_DeInit(OrvTaskBase* task, OrvTaskBase_DestroyFun destroyMore);
  * failed creation (stop flag 1, Stop). A companion thread, when given, is created after it in the
  * same way whatever the first creation gave, and its result is not checked. */
 void OrvTaskBase_Excute(OrvTaskBase* task, CommonFun worker, CommonFun companion, pthread_t* companionThread);
-/* TryStop: sets the stop flag. Safe from any thread. */
+/* TryStop: sets the stop flag, then wakes the worker (Wake). Safe from any thread. */
 void OrvTaskBase_TryStop(OrvTaskBase* task);
 /* Whether the stop flag is 1; the worker polls it while another thread may set it. */
 inline bool OrvTaskBase_StopRequested(const OrvTaskBase* task) { return OrvShared_Load(task->Stop) == 1; }
 /* Waits for the quit semaphore at most StopTimeoutMs counted from startTick of the monotonic clock
  * (OrvTaskBase_Now). Returns 1 when the worker had posted, 0 on time-out. */
 Int08 OrvTaskBase_WaitQuit(OrvTaskBase* task, struct timespec start);
-/* Stop: sets the stop flag and waits for the worker, bounded; a worker that posted in time leaves
- * its task in OrvTask_Stop, one that did not leaves it Running. */
+/* Stop: sets the stop flag, wakes the worker (Wake) and waits for it, bounded; a worker that
+ * posted in time leaves its task in OrvTask_Stop, one that did not leaves it Running. */
 void OrvTaskBase_Stop(OrvTaskBase* task);
 /* The worker's last act: posts the quit semaphore once. */
 void OrvTaskBase_WorkerEnded(OrvTaskBase* task);

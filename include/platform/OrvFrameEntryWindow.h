@@ -47,10 +47,14 @@ void OrvPlat_ShowFrameEntryWindow(OrvPlat_Window* window);
 /* Sends ORV_MSG_DESTROY, then destroys the window and its controls; NULL does nothing. The
  * toolkit stays open on this thread for a later window. */
 void OrvPlat_DestroyFrameEntryWindow(OrvPlat_Window* window);
-/* While the window exists, the owning thread's message wait (OrvPlat_WaitMessage) also ends as
- * soon as fd has data to read, so that a socket the thread serves between messages is served at
- * once instead of at the next window event or time-out. fd is not read here; -1 stops watching. */
-void OrvPlat_FrameEntryWakeOnFd(OrvPlat_Window* window, int fd);
+/* While the window exists (or until another call), data to read on fd sends ORV_MSG_SOCKET
+ * (wParam fd) to the window procedure from the owning thread's message wait or peek, as a socket
+ * selected for the window would: the thread waits for the socket and its window events together.
+ * The procedure reads the data; what it leaves sends the message again. -1 stops watching. */
+void OrvPlat_FrameEntryWatchFd(OrvPlat_Window* window, int fd);
+/* Ends the wait of the thread that owns the frame-entry windows (OrvPlat_WaitMessage then returns),
+ * or its next wait if it is not waiting now. Any thread. */
+void OrvPlat_FrameEntryWake(void);
 /* The toolkit's native window id (the X11 window), for tests that drive the window from outside. */
 unsigned long OrvPlat_FrameEntryNativeId(OrvPlat_Window* window);
 

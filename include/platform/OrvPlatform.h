@@ -4,6 +4,8 @@
 #ifndef ORV_PLATFORM_H
 #define ORV_PLATFORM_H
 
+#include <stdint.h>
+
 #include "BaseTypes.h"
 
 /* The program instance handed to WinMain and used by window-creating workers. Opaque. */
@@ -36,6 +38,11 @@ void OrvPlat_ReleaseTick(void);
 
 void OrvPlat_SleepMs(UInt32 ms);
 void OrvPlat_SleepUs(UInt32 us);
+/* The monotonic clock in nanoseconds (never driven: for pacing and measuring real time). */
+uint64_t OrvPlat_MonotonicNs(void);
+/* Sleeps until the monotonic clock reaches deadlineNs (at once when it has); a signal does not
+ * cut the sleep short. */
+void OrvPlat_SleepUntilNs(uint64_t deadlineNs);
 
 /* 1 when an IPv6 socket can be bound to host (numeric address, with its zone if any). */
 Int08 OrvPlat_Ipv6Usable(const char* host);
@@ -53,6 +60,7 @@ enum {
     ORV_MSG_DESTROY,
     ORV_MSG_COMMAND,   /* a control's notification: wParam control id, lParam notification code */
     ORV_MSG_PAINT,     /* any other window event the toolkit reported */
+    ORV_MSG_SOCKET,    /* a descriptor the window watches has data: wParam the descriptor */
 };
 
 enum { ORV_KEY_OTHER = 0, ORV_KEY_ESCAPE = 27 };
@@ -70,22 +78,30 @@ typedef Int32 (*OrvPlat_WndProc)(OrvPlat_Window* window, UInt32 message, Int32 w
 /* Takes one message of this thread's queue without waiting, after letting the thread's toolkits
  * deliver their pending events. Returns 1 and fills msg when there was one, 0 otherwise. */
 Int08 OrvPlat_PeekMessage(OrvPlat_Msg* msg);
-/* Like OrvPlat_PeekMessage, but waits up to timeoutMs for a message or a toolkit event. */
+/* A wait without a time-out. */
+#define ORV_WAIT_INFINITE 0xFFFFFFFFu
+/* Like OrvPlat_PeekMessage, but when there is none waits in the kernel, up to timeoutMs (or
+ * ORV_WAIT_INFINITE), for a message, a toolkit event or a wake-up of the thread's toolkit, then
+ * takes whatever arrived: 0 when that was no message of the queue. */
 Int08 OrvPlat_WaitMessage(OrvPlat_Msg* msg, UInt32 timeoutMs);
 /* Hands a message to its window's procedure; messages of no window are ignored (result 0). */
 Int32 OrvPlat_DispatchMessage(const OrvPlat_Msg* msg);
-/* Appends a message to the queue of the thread that owns the window (or this thread's queue). */
+/* Appends a message to the queue of the thread that owns the window (or this thread's queue), and
+ * wakes that thread if it waits for its messages. */
 void OrvPlat_PostMessage(OrvPlat_Window* window, UInt32 message, Int32 wParam, Int32 lParam);
 /* Appends the quit message to this thread's queue. */
 void OrvPlat_PostQuitMessage(Int32 exitCode);
 /* The procedure for messages a window procedure does not handle itself. */
 Int32 OrvPlat_DefWindowProc(OrvPlat_Window* window, UInt32 message, Int32 wParam, Int32 lParam);
 
-/* A toolkit that delivers events on this thread registers how to poll it (without waiting) and
- * how to wait for it (at most timeoutMs). Called by the toolkit backends in src/platform/. */
+/* A toolkit that delivers events on this thread registers how to poll it (without waiting), how
+ * to wait for it (at most timeoutMs, or ORV_WAIT_INFINITE) and how another thread ends that wait
+ * (a wake-up that is kept until the wait comes, so none is lost). Called by the toolkit backends
+ * in src/platform/. */
 typedef void (*OrvPlat_PumpFun)(void);
 typedef void (*OrvPlat_WaitFun)(UInt32 timeoutMs);
-void OrvPlat_RegisterThreadPump(OrvPlat_PumpFun pump, OrvPlat_WaitFun wait);
+typedef void (*OrvPlat_WakeFun)(void);
+void OrvPlat_RegisterThreadPump(OrvPlat_PumpFun pump, OrvPlat_WaitFun wait, OrvPlat_WakeFun wake);
 void OrvPlat_UnregisterThreadPump(OrvPlat_PumpFun pump);
 
 #endif

@@ -13,6 +13,10 @@ OrvPlat_Window* OrvPlat_CreateRenderWindow(const char* className, const char* ti
 void OrvPlat_ShowWindow(OrvPlat_Window* window);
 /* Makes the window's context current on this thread with swap interval 0. */
 Int08 OrvPlat_MakeContextCurrent(OrvPlat_Window* window);
+/* Sets the swap interval of the context current on this thread: 1 lets a buffer swap wait for the
+ * display's next refresh where the window system offers it (elsewhere the swap still returns at
+ * once), 0 swaps at once. */
+void OrvPlat_SetSwapInterval(Int32 interval);
 /* Makes no context current on this thread. */
 void OrvPlat_ReleaseContext(void);
 void OrvPlat_SwapBuffers(OrvPlat_Window* window);

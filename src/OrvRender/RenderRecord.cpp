@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OrvRender/RenderProfile.h"
+#include "lib/OrvGL.h"
 
 namespace {
 
@@ -850,10 +851,55 @@ std::vector<RecBox> RenderRec_Damage(const std::vector<RecCmd>& before, const st
 
 }  // namespace
 
+/* ---- Present ------------------------------------------------------------------------------- */
+
+namespace {
+
+// Presents counted by the view when the present hook last looked: a new count means the frame
+// went through the recorder.
+UInt32 mRec_HookedPresents = 0;
+// The "(present)" profile row is open from the end of the begin hook to the end hook.
+Int08 mRec_PresentProfiled = 0;
+
+// The present's first step: the recorded frame drawn where it changed and copied to the back
+// buffer, and what changed told to the presenter.
+void RenderRec_PresentBegin(OrvGL_Frame* frame)
+{
+    RenderRec_Present();
+    const RenderRecView& v = mRec.view;
+    frame->tracked = v.presents != mRec_HookedPresents && v.toWindow;
+    mRec_HookedPresents = v.presents;
+    frame->full = v.full;
+    static_assert((int)ORV_GL_FRAME_RECTS_MAX >= (int)RENDER_REC_RECTS_MAX, "the presenter takes every rectangle");
+    frame->rectNum = v.rectNum;
+    for (Int32 i = 0; i < frame->rectNum; i++)
+        frame->rects[i] = {v.rects[i].x, v.rects[i].y, v.rects[i].w, v.rects[i].h};
+    mRec_PresentProfiled = RenderProf_Enabled();
+    if (mRec_PresentProfiled) RenderProf_Enter("(present)");
+}
+
+// The present's last step: shown in parts, the back buffer keeps the whole picture for the next
+// frame's changes.
+void RenderRec_PresentEnd(Int08 shownInParts)
+{
+    if (mRec_PresentProfiled) RenderProf_Leave();
+    mRec_PresentProfiled = 0;
+    RenderProf_FrameEnd();
+    RenderRec_TargetKept(shownInParts);
+}
+
+}  // namespace
+
 /* ---- Frame ---------------------------------------------------------------------------------- */
 
 void RenderRec_FrameBegin(void)
 {
+    static bool hooked = false;
+    if (!hooked) {
+        // Every frame the render thread draws is presented through the recorder, recorded or not.
+        OrvGL_RegisterPresentHooks(RenderRec_PresentBegin, RenderRec_PresentEnd);
+        hooked = true;
+    }
     if (!RenderRec_On()) return;
     RenderRec_SyncShadow();
     GLint target = 0;

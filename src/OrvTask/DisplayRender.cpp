@@ -42,16 +42,19 @@ static Int32 DR_Task_WndProc(OrvPlat_Window* window, UInt32 message, Int32 wPara
     }
 }
 
+// A pass that finds no message draws a frame and then sleeps until the next frame's start (the
+// display's rate unless CLUSTER_FPS_CAP says otherwise), so that frames counted by the screens
+// last what they last on the car. Messages that came during the sleep are taken first.
 static void DR_Task_RunLoop(void)
 {
-    OrvFrameCap cap = OrvFrameCap_FromEnv();  // off unless CLUSTER_FPS_CAP asks for one
+    OrvFrameCap cap = OrvFrameCap_FromEnv();
+    OrvPlat_SetSwapInterval(OrvFrameCap_SwapInterval(&cap));
     while (!OrvTaskBase_StopRequested(&mDr_Task)) {
         DR_Task_FeedDog();
         OrvPlat_Msg msg;
         if (!OrvPlat_PeekMessage(&msg)) {
             if (OrvRenderFuncs[DR_SLOT_RENDER]) OrvRenderFuncs[DR_SLOT_RENDER](OrvRenderFuncsArgv[DR_SLOT_RENDER]);
-            const UInt32 restMs = OrvFrameCap_SleepMs(&cap, OrvPlat_GetTickCount());
-            if (restMs > 0) OrvPlat_SleepMs(restMs);
+            OrvPlat_SleepUntilNs(OrvFrameCap_NextFrameNs(&cap, OrvPlat_MonotonicNs()));
         } else if (msg.message == ORV_MSG_QUIT) {
             OrvTaskBase_TryStop(&mDr_Task);
             OrvShared_Store(globAppQuit, 1);

@@ -2,8 +2,9 @@
 // their start values and owns the frame-entry window "ComCtrl", one field per source frame. What
 // the user types into a field is parsed as eight bytes, stored as that frame and decoded at once,
 // so that the cluster follows while the user types; the status line shows what was understood.
-// Frames also arrive on the main-board bus (MainBoard_Bus): the worker serves it between window
-// messages, and a field whose frame came over the bus shows the new bytes.
+// Frames also arrive on the main-board bus (MainBoard_Bus): the worker waits for its socket and
+// the window together and serves it as the socket's data comes; a field whose frame came over the
+// bus shows the new bytes.
 #include "OrvTask/MainBoardCommunication.h"
 
 #include "OrvTask/OrvTaskBase.h"
@@ -15,7 +16,8 @@
 #include <mutex>
 #include <stdio.h>
 
-static OrvTaskBase mMbc_Task = ORV_TASK_BASE_INIT(2000);
+// The worker waits for its window and the bus without a time-out: a stop request wakes it.
+static OrvTaskBase mMbc_Task = ORV_TASK_BASE_INIT_WAKE(2000, OrvPlat_FrameEntryWake);
 
 static OrvPlat_Window*  mMbc_MainWnd = nullptr;
 static OrvPlat_Control* edTxt[ID_FRAME_R_NUM];
@@ -62,6 +64,30 @@ static void MBC_Task_ProcessField(int i)
     MBC_Task_ShowStatus(buff[2]);
 }
 
+// Shows the stored bytes of the frames that came over the bus in their fields. They are stored
+// and decoded already, so the change notifications of the new texts are not processed.
+static void MBC_Task_ShowBusFrames(UInt32 arrived)
+{
+    mMbc_ShowingBusFrame = true;
+    for (int i = 0; i < ID_FRAME_R_NUM; ++i) {
+        if ((arrived & (1u << i)) == 0 || edTxt[i] == nullptr) continue;
+        const Un08* b = srcDataBuf[i];
+        char text[32];
+        snprintf(text, sizeof(text), "%02X %02X %02X %02X %02X %02X %02X %02X", b[0].value, b[1].value,
+                 b[2].value, b[3].value, b[4].value, b[5].value, b[6].value, b[7].value);
+        OrvPlat_SetControlText(edTxt[i], text);
+    }
+    mMbc_ShowingBusFrame = false;
+}
+
+// The bus socket has data: the waiting datagrams, bounded (a flood still leaves the window its
+// turn; what is left comes back with the next ORV_MSG_SOCKET).
+static void MBC_Task_ServeBus(void)
+{
+    const UInt32 arrived = MB_BUS_Poll();
+    if (arrived != 0) MBC_Task_ShowBusFrames(arrived);
+}
+
 static Int32 MBC_Task_WndProc(OrvPlat_Window* window, UInt32 message, Int32 wParam, Int32 lParam)
 {
     switch (message) {
@@ -72,6 +98,9 @@ static Int32 MBC_Task_WndProc(OrvPlat_Window* window, UInt32 message, Int32 wPar
         if (wParam == ORV_KEY_ESCAPE) OrvPlat_PostQuitMessage(0);
         return 0;
     case ORV_MSG_DESTROY:
+        return 0;
+    case ORV_MSG_SOCKET:
+        MBC_Task_ServeBus();
         return 0;
     case ORV_MSG_COMMAND:
         if (mMbc_ShowingBusFrame) return 0;
@@ -111,22 +140,6 @@ static OrvPlat_Window* MBC_Task_CreateWindow(void)
     return wnd;
 }
 
-// Shows the stored bytes of the frames that came over the bus in their fields. They are stored
-// and decoded already, so the change notifications of the new texts are not processed.
-static void MBC_Task_ShowBusFrames(UInt32 arrived)
-{
-    mMbc_ShowingBusFrame = true;
-    for (int i = 0; i < ID_FRAME_R_NUM; ++i) {
-        if ((arrived & (1u << i)) == 0 || edTxt[i] == nullptr) continue;
-        const Un08* b = srcDataBuf[i];
-        char text[32];
-        snprintf(text, sizeof(text), "%02X %02X %02X %02X %02X %02X %02X %02X", b[0].value, b[1].value,
-                 b[2].value, b[3].value, b[4].value, b[5].value, b[6].value, b[7].value);
-        OrvPlat_SetControlText(edTxt[i], text);
-    }
-    mMbc_ShowingBusFrame = false;
-}
-
 static void MBC_Task_DestroyWindow(void)
 {
     {
@@ -142,16 +155,15 @@ static void MBC_Task_DestroyWindow(void)
     MB_BUS_Close();
 }
 
-// The loop waits on its queue rather than polling it without pause: typed frames are processed
-// the moment the toolkit reports them, and the worker no longer keeps a processor busy.
+// The loop waits in the kernel, without a time-out, for the window's events, the bus socket
+// (served by the window procedure as ORV_MSG_SOCKET) and a stop request (which wakes the wait),
+// all at once: typed and bus frames are decoded the moment they come, and between them the worker
+// costs nothing.
 static void MBC_Task_RunLoop(void)
 {
     while (!OrvTaskBase_StopRequested(&mMbc_Task)) {
-        // The bus first, bounded: a flood of datagrams still leaves every pass to the window.
-        UInt32 arrived = MB_BUS_Poll();
-        if (arrived != 0) MBC_Task_ShowBusFrames(arrived);
         OrvPlat_Msg msg;
-        if (!OrvPlat_WaitMessage(&msg, 20)) continue;
+        if (!OrvPlat_WaitMessage(&msg, ORV_WAIT_INFINITE)) continue;
         if (msg.message == ORV_MSG_QUIT) {
             OrvTaskBase_TryStop(&mMbc_Task);
             OrvShared_Store(globAppQuit, 1);
@@ -175,7 +187,7 @@ void* MBC_Task_I2cDispatch(void*)
         mMbc_MainWnd = MBC_Task_CreateWindow();
         OrvPlat_ShowFrameEntryWindow(mMbc_MainWnd);
         // Without the bus (address refused, port in use) the window still takes typed frames.
-        if (MB_BUS_Open(nullptr) == 0) OrvPlat_FrameEntryWakeOnFd(mMbc_MainWnd, MB_BUS_GetFd());
+        if (MB_BUS_Open(nullptr) == 0) OrvPlat_FrameEntryWatchFd(mMbc_MainWnd, MB_BUS_GetFd());
         MBC_Task_RunLoop();
     }
     MBC_Task_DestroyWindow();

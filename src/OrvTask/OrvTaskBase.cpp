@@ -117,7 +117,14 @@ void OrvTaskBase_Excute(OrvTaskBase* task, CommonFun worker, CommonFun companion
     pthread_mutex_unlock(&task->Mutex);
 }
 
-void OrvTaskBase_TryStop(OrvTaskBase* task) { OrvShared_Store(task->Stop, 1); }
+// The flag first: a worker woken before it is set would only wait again.
+static void OrvTaskBase_RequestStop(OrvTaskBase* task)
+{
+    OrvShared_Store(task->Stop, 1);
+    if (task->Wake != nullptr) task->Wake();
+}
+
+void OrvTaskBase_TryStop(OrvTaskBase* task) { OrvTaskBase_RequestStop(task); }
 
 Int08 OrvTaskBase_WaitQuit(OrvTaskBase* task, struct timespec start)
 {
@@ -130,7 +137,7 @@ Int08 OrvTaskBase_WaitQuit(OrvTaskBase* task, struct timespec start)
 void OrvTaskBase_Stop(OrvTaskBase* task)
 {
     struct timespec start = OrvTaskBase_Now();
-    OrvShared_Store(task->Stop, 1);
+    OrvTaskBase_RequestStop(task);
     // A worker that has posted is gone: record it, so that DeInit can release the task and Excute
     // may start it again. A worker that never posted may still run; its task stays Running.
     if (OrvTaskBase_WaitQuit(task, start) && task->State == OrvTask_Running) task->State = OrvTask_Stop;

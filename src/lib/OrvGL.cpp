@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "OrvRender/RenderProfile.h"
-#include "OrvRender/RenderRecord.h"
 #include "platform/OrvRenderWindow.h"
 
 OrvPlat_Window* OrvRenderHwnd = nullptr;
@@ -19,38 +17,36 @@ Int08 InitGL(void)
     return 1;
 }
 
-// 1 while the window shows the recorder's last presented picture, so that the next recorded frame
-// may show only what changed on it.
-static Int08 mGl_WindowShowsRecorded = 0;
-static UInt32 mGl_RecordedPresents = 0;
+static OrvGL_PresentBeginFun mGl_PresentBegin = nullptr;
+static OrvGL_PresentEndFun mGl_PresentEnd = nullptr;
 
-// Shows a frame the recorder presented to the window: only its redrawn rectangles when the window
-// already shows the recorder's previous picture and the platform can show parts; 0 when it cannot.
-static Int08 SwapGLBuffer_Partial(const RenderRecView* v)
+void OrvGL_RegisterPresentHooks(OrvGL_PresentBeginFun begin, OrvGL_PresentEndFun end)
 {
-    if (!mGl_WindowShowsRecorded || v->full) return 0;
-    Recti rects[RENDER_REC_RECTS_MAX];
-    for (Int32 i = 0; i < v->rectNum; i++) rects[i] = {v->rects[i].x, v->rects[i].y, v->rects[i].w, v->rects[i].h};
-    return OrvPlat_PresentRects(OrvRenderHwnd, rects, v->rectNum);
+    mGl_PresentBegin = begin;
+    mGl_PresentEnd = end;
+}
+
+// 1 while the window shows the last tracked frame, so that the next tracked frame may show only
+// what changed on it.
+static Int08 mGl_WindowShowsTracked = 0;
+
+// Shows a tracked frame: only its changed rectangles when the window already shows the previous
+// tracked frame and the platform can show parts; 0 when it cannot.
+static Int08 SwapGLBuffer_Partial(const OrvGL_Frame* f)
+{
+    if (!f->tracked || !mGl_WindowShowsTracked || f->full) return 0;
+    return OrvPlat_PresentRects(OrvRenderHwnd, f->rects, f->rectNum);
 }
 
 Int08 SwapGLBuffer(void)
 {
-    RenderRec_Present();  // a recorded frame is drawn where it changed and copied to the screen
-    const RenderRecView* v = RenderRec_View();
-    const Int08 recorded = v->presents != mGl_RecordedPresents && v->toWindow;
-    mGl_RecordedPresents = v->presents;
-    Int08 partial = 0;
-    {
-        RenderProfSection prof("(present)");
-        glFinish();
-        partial = recorded && SwapGLBuffer_Partial(v);
-        if (!partial) OrvPlat_SwapBuffers(OrvRenderHwnd);
-    }
-    RenderProf_FrameEnd();
-    // Shown in parts, the back buffer keeps the whole picture for the next frame's changes.
-    RenderRec_TargetKept(partial);
-    mGl_WindowShowsRecorded = recorded;
+    OrvGL_Frame frame = {};
+    if (mGl_PresentBegin) mGl_PresentBegin(&frame);
+    glFinish();
+    const Int08 partial = SwapGLBuffer_Partial(&frame);
+    if (!partial) OrvPlat_SwapBuffers(OrvRenderHwnd);
+    mGl_WindowShowsTracked = frame.tracked;
+    if (mGl_PresentEnd) mGl_PresentEnd(partial);
     return 1;
 }
 

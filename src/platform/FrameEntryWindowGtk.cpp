@@ -9,6 +9,7 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string.h>
@@ -31,11 +32,10 @@ struct FrameEntryWindow {
     std::vector<OrvPlat_Control*> controls;
     Int32                         nextId;
     bool                          dying;     // no notifications while the window is torn down
+    guint                         watch;     // source of the watched descriptor, 0 when none
 };
 
 int mPlat_GtkWindows = 0;
-// A descriptor whose data ends the thread's wait (OrvPlat_FrameEntryWakeOnFd); -1 when none.
-int mPlat_GtkWakeFd = -1;
 
 FrameEntryWindow* Native(OrvPlat_Window* window) { return static_cast<FrameEntryWindow*>(window->native); }
 
@@ -116,22 +116,41 @@ gboolean OnWaitTimeout(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-gboolean OnWakeFd(gint, GIOCondition, gpointer data)
-{
-    *static_cast<bool*>(data) = true;
-    return G_SOURCE_REMOVE;
-}
+// A wake-up asked for and not yet taken by a wait. The context's own wake-up is taken by any
+// iteration, a pump's too, which would leave a wake that came before the wait without effect.
+std::atomic<bool> mPlat_GtkWakePending{false};
 
+// One blocking iteration of the context: it polls the X connection, the watched descriptors and
+// the context's wake-up together. No source with a descriptor is added or removed here: either
+// signals the context's wake-up, which would end the next wait at once, and the next, and so on.
 void GtkWait(UInt32 timeoutMs)
 {
-    bool fired = false, woken = false;
+    if (mPlat_GtkWakePending.exchange(false)) return;
+    if (timeoutMs == ORV_WAIT_INFINITE) {
+        g_main_context_iteration(nullptr, TRUE);
+        return;
+    }
+    bool fired = false;
     guint source = g_timeout_add(timeoutMs, OnWaitTimeout, &fired);
-    // Watched only while waiting: a watch left in place would be dispatched on every pump
-    // iteration for as long as data waits to be read.
-    guint wake = mPlat_GtkWakeFd >= 0 ? g_unix_fd_add(mPlat_GtkWakeFd, G_IO_IN, OnWakeFd, &woken) : 0;
     g_main_context_iteration(nullptr, TRUE);
     if (!fired) g_source_remove(source);
-    if (wake != 0 && !woken) g_source_remove(wake);
+}
+
+// From any thread: ends the owner's wait, or its next one.
+void GtkWake(void)
+{
+    mPlat_GtkWakePending.store(true);
+    g_main_context_wakeup(nullptr);
+}
+
+// Data on the watched descriptor goes to the window procedure at once, as a socket selected for
+// the window would send it; what the procedure leaves unread sends it again on the next iteration.
+gboolean OnWatchedFd(gint fd, GIOCondition, gpointer data)
+{
+    OrvPlat_Window* window = static_cast<OrvPlat_Window*>(data);
+    if (window->proc != nullptr && window->native != nullptr && !Native(window)->dying)
+        window->proc(window, ORV_MSG_SOCKET, fd, 0);
+    return G_SOURCE_CONTINUE;
 }
 
 // Small controls: the window's entries are 15 pixels high, so the theme's padding and minimum
@@ -187,10 +206,10 @@ G_GNUC_END_IGNORE_DEPRECATIONS
     GtkWidget* fixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(gw), fixed);
 
-    FrameEntryWindow* native = new FrameEntryWindow{gw, fixed, {}, 1, false};
+    FrameEntryWindow* native = new FrameEntryWindow{gw, fixed, {}, 1, false, 0};
     OrvPlat_Window* window = new OrvPlat_Window{proc, OrvPlat_CurrentQueue(), native};
     g_signal_connect(gw, "event", G_CALLBACK(OnWindowEvent), window);
-    if (mPlat_GtkWindows++ == 0) OrvPlat_RegisterThreadPump(GtkPump, GtkWait);
+    if (mPlat_GtkWindows++ == 0) OrvPlat_RegisterThreadPump(GtkPump, GtkWait, GtkWake);
     return window;
 }
 
@@ -259,6 +278,7 @@ void OrvPlat_DestroyFrameEntryWindow(OrvPlat_Window* window)
     FrameEntryWindow* native = Native(window);
     native->dying = true;
     window->proc = nullptr;
+    if (native->watch != 0) g_source_remove(native->watch);
     gtk_widget_destroy(native->window);
     // Let the toolkit finish with the window before its records go.
     for (int k = 0; k < 200 && g_main_context_iteration(nullptr, FALSE); ++k) {}
@@ -268,15 +288,18 @@ void OrvPlat_DestroyFrameEntryWindow(OrvPlat_Window* window)
     // are then ignored by the dispatcher instead of reaching freed memory. A few bytes per window.
     window->proc = nullptr;
     window->native = nullptr;
-    mPlat_GtkWakeFd = -1;
     if (--mPlat_GtkWindows == 0) OrvPlat_UnregisterThreadPump(GtkPump);
 }
 
-void OrvPlat_FrameEntryWakeOnFd(OrvPlat_Window* window, int fd)
+void OrvPlat_FrameEntryWatchFd(OrvPlat_Window* window, int fd)
 {
     if (window == nullptr || window->native == nullptr) return;
-    mPlat_GtkWakeFd = fd;
+    FrameEntryWindow* native = Native(window);
+    if (native->watch != 0) g_source_remove(native->watch);
+    native->watch = fd >= 0 ? g_unix_fd_add(fd, G_IO_IN, OnWatchedFd, window) : 0;
 }
+
+void OrvPlat_FrameEntryWake(void) { GtkWake(); }
 
 unsigned long OrvPlat_FrameEntryNativeId(OrvPlat_Window* window)
 {

@@ -12,11 +12,11 @@
 #include <vector>
 
 struct OrvPlat_ThreadQueue {
-    std::mutex              lock;
+    std::mutex              lock;    // guards msgs and pumps
     std::condition_variable posted;
     std::deque<OrvPlat_Msg> msgs;
-    struct Pump { OrvPlat_PumpFun pump; OrvPlat_WaitFun wait; };
-    std::vector<Pump>       pumps;   // touched only by the owning thread
+    struct Pump { OrvPlat_PumpFun pump; OrvPlat_WaitFun wait; OrvPlat_WakeFun wake; };
+    std::vector<Pump>       pumps;   // changed only by the owning thread; posters call the wakes
 };
 
 struct OrvPlat_ThreadQueue* OrvPlat_CurrentQueue(void)
@@ -27,19 +27,29 @@ struct OrvPlat_ThreadQueue* OrvPlat_CurrentQueue(void)
     return queue;
 }
 
-void OrvPlat_RegisterThreadPump(OrvPlat_PumpFun pump, OrvPlat_WaitFun wait)
+void OrvPlat_RegisterThreadPump(OrvPlat_PumpFun pump, OrvPlat_WaitFun wait, OrvPlat_WakeFun wake)
 {
-    auto& pumps = OrvPlat_CurrentQueue()->pumps;
-    for (auto& p : pumps) if (p.pump == pump) return;
-    pumps.push_back({pump, wait});
+    OrvPlat_ThreadQueue* q = OrvPlat_CurrentQueue();
+    std::lock_guard<std::mutex> guard(q->lock);
+    for (auto& p : q->pumps) if (p.pump == pump) return;
+    q->pumps.push_back({pump, wait, wake});
 }
 
 void OrvPlat_UnregisterThreadPump(OrvPlat_PumpFun pump)
 {
-    auto& pumps = OrvPlat_CurrentQueue()->pumps;
+    OrvPlat_ThreadQueue* q = OrvPlat_CurrentQueue();
+    std::lock_guard<std::mutex> guard(q->lock);
+    auto& pumps = q->pumps;
     pumps.erase(std::remove_if(pumps.begin(), pumps.end(),
                                [pump](const OrvPlat_ThreadQueue::Pump& p) { return p.pump == pump; }),
                 pumps.end());
+}
+
+// The owning thread's pumps as they stand (a pump may register or unregister pumps).
+static std::vector<OrvPlat_ThreadQueue::Pump> OrvPlat_Pumps(OrvPlat_ThreadQueue* q)
+{
+    std::lock_guard<std::mutex> guard(q->lock);
+    return q->pumps;
 }
 
 static Int08 OrvPlat_TakeMessage(OrvPlat_ThreadQueue* q, OrvPlat_Msg* msg)
@@ -53,9 +63,7 @@ static Int08 OrvPlat_TakeMessage(OrvPlat_ThreadQueue* q, OrvPlat_Msg* msg)
 
 static void OrvPlat_RunPumps(OrvPlat_ThreadQueue* q)
 {
-    // A pump may register or unregister pumps (a window closing); iterate over a copy.
-    auto pumps = q->pumps;
-    for (auto& p : pumps) p.pump();
+    for (auto& p : OrvPlat_Pumps(q)) p.pump();
 }
 
 Int08 OrvPlat_PeekMessage(OrvPlat_Msg* msg)
@@ -70,13 +78,16 @@ Int08 OrvPlat_WaitMessage(OrvPlat_Msg* msg, UInt32 timeoutMs)
 {
     OrvPlat_ThreadQueue* q = OrvPlat_CurrentQueue();
     if (OrvPlat_PeekMessage(msg)) return 1;
-    if (!q->pumps.empty()) {
-        // A toolkit can only wait for its own events; wait on the first one, then take whatever
-        // arrived (its events, or messages other threads posted meanwhile).
-        q->pumps.front().wait(timeoutMs);
+    const auto pumps = OrvPlat_Pumps(q);
+    if (!pumps.empty()) {
+        // A toolkit can only wait for its own events; wait on the first one (a message posted
+        // meanwhile wakes it), then take whatever arrived.
+        pumps.front().wait(timeoutMs);
     } else {
         std::unique_lock<std::mutex> guard(q->lock);
-        q->posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [q] { return !q->msgs.empty(); });
+        auto posted = [q] { return !q->msgs.empty(); };
+        if (timeoutMs == ORV_WAIT_INFINITE) q->posted.wait(guard, posted);
+        else q->posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), posted);
     }
     return OrvPlat_PeekMessage(msg);
 }
@@ -87,11 +98,17 @@ Int32 OrvPlat_DispatchMessage(const OrvPlat_Msg* msg)
     return msg->window->proc(msg->window, msg->message, msg->wParam, msg->lParam);
 }
 
+// Appends and wakes the owner wherever it waits: on the condition or, posted from another thread,
+// in its toolkit (the owner itself is not waiting). The wakes run under the lock, so that a pump
+// cannot go (and its toolkit close) while it is being woken.
 static void OrvPlat_Append(OrvPlat_ThreadQueue* q, const OrvPlat_Msg& msg)
 {
+    const bool fromOwner = q == OrvPlat_CurrentQueue();
     {
         std::lock_guard<std::mutex> guard(q->lock);
         q->msgs.push_back(msg);
+        if (!fromOwner)
+            for (auto& p : q->pumps) if (p.wake) p.wake();
     }
     q->posted.notify_one();
 }

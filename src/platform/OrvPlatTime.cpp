@@ -36,3 +36,17 @@ static void OrvPlat_SleepNs(uint64_t ns)
 void OrvPlat_SleepMs(UInt32 ms) { OrvPlat_SleepNs((uint64_t)ms * 1000000u); }
 
 void OrvPlat_SleepUs(UInt32 us) { OrvPlat_SleepNs((uint64_t)us * 1000u); }
+
+uint64_t OrvPlat_MonotonicNs(void)
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (uint64_t)ts.tv_sec * 1000000000u + (uint64_t)ts.tv_nsec;
+}
+
+void OrvPlat_SleepUntilNs(uint64_t deadlineNs)
+{
+    // An absolute deadline: a sleep interrupted by a signal resumes towards the same moment.
+    const timespec at{(time_t)(deadlineNs / 1000000000u), (long)(deadlineNs % 1000000000u)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
+}

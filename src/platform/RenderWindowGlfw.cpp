@@ -34,7 +34,14 @@ static void OrvPlat_GlfwResized(GLFWwindow* w, int, int) { OrvPlat_GlfwStale(w);
 
 static void OrvPlat_GlfwPump(void) { glfwPollEvents(); }
 
-static void OrvPlat_GlfwWait(UInt32 timeoutMs) { glfwWaitEventsTimeout(timeoutMs / 1000.0); }
+static void OrvPlat_GlfwWait(UInt32 timeoutMs)
+{
+    if (timeoutMs == ORV_WAIT_INFINITE) glfwWaitEvents();
+    else glfwWaitEventsTimeout(timeoutMs / 1000.0);
+}
+
+// Any thread may call it: an empty event ends the owner's wait.
+static void OrvPlat_GlfwWake(void) { glfwPostEmptyEvent(); }
 
 Int08 OrvPlat_RegisterRenderClass(const char*)
 {
@@ -69,7 +76,7 @@ OrvPlat_Window* OrvPlat_CreateRenderWindow(const char*, const char* title,
     glfwSetKeyCallback(gw, OrvPlat_GlfwKey);
     glfwSetWindowRefreshCallback(gw, OrvPlat_GlfwStale);
     glfwSetFramebufferSizeCallback(gw, OrvPlat_GlfwResized);
-    if (mPlat_GlfwWindows++ == 0) OrvPlat_RegisterThreadPump(OrvPlat_GlfwPump, OrvPlat_GlfwWait);
+    if (mPlat_GlfwWindows++ == 0) OrvPlat_RegisterThreadPump(OrvPlat_GlfwPump, OrvPlat_GlfwWait, OrvPlat_GlfwWake);
     return window;
 }
 
@@ -88,6 +95,8 @@ Int08 OrvPlat_MakeContextCurrent(OrvPlat_Window* window)
     glfwSwapInterval(0);
     return 1;
 }
+
+void OrvPlat_SetSwapInterval(Int32 interval) { glfwSwapInterval(interval); }
 
 void OrvPlat_ReleaseContext(void) { glfwMakeContextCurrent(nullptr); }
 

@@ -188,3 +188,15 @@ std::vector<unsigned char> XDrv_Capture(unsigned long window)
     XCloseDisplay(d);
     return rgb;
 }
+
+std::vector<unsigned char> XDrv_CaptureRaw(unsigned long window, int x, int y, int w, int h)
+{
+    std::vector<unsigned char> raw;
+    Display* dpy = XDrv_Display();
+    if (dpy == nullptr) return raw;
+    XImage* img = XGetImage(dpy, window, x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
+    if (img == nullptr) return raw;
+    raw.assign(img->data, img->data + (size_t)img->bytes_per_line * img->height);
+    XDestroyImage(img);
+    return raw;
+}

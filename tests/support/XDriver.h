@@ -28,6 +28,10 @@ void XDrv_Click(int x, int y);
 void XDrv_Close(unsigned long window);
 /* The window's pixels as the screen shows them, RGB from the top row; empty when it cannot be read. */
 std::vector<unsigned char> XDrv_Capture(unsigned long window);
+/* A rectangle of the window as the X server holds it, its raw pixel bytes (to compare with
+ * another read of the same rectangle); empty when it cannot be read. Over one X connection kept
+ * open, so that a benchmark can read it many times a second. */
+std::vector<unsigned char> XDrv_CaptureRaw(unsigned long window, int x, int y, int w, int h);
 /* True while a window with this title exists. */
 bool XDrv_WindowExists(const std::string& title);
 

@@ -4,15 +4,16 @@
 # (../phone-answer/power-on.drive). hu-sim then sends a generated package signed with the right
 # key: the cluster walks Decrypting -> Decrypt OK -> Downloading -> Download finished, and the
 # upgrade page replaces the normal page. A second package signed with another key ends in Decrypt
-# fail, with that status line on the same page.
+# fail, with that status line on the same page, still there 30 s later (a final state holds 3001
+# frames, about 50 s at the display's 60 frames per second).
 #
 #   tools/e2e/upgrade/run.sh            (without a DISPLAY it runs on a private X server)
 #   HU_PORT=18092 MB_PORT=18093 OUT_DIR=/tmp/e2e tools/e2e/upgrade/run.sh
 #
 # Output in $OUT_DIR (default build/e2e/upgrade): cluster.log, mb-sim.log, hu-sim-good.log,
-# hu-sim-bad.log, normal.png, download.png, finished.png and fail.png (the whole screen before the
-# upgrade, while the good package arrives, after it and after the bad one), and the logo and
-# status-line crops the checks compare.
+# hu-sim-bad.log, normal.png, download.png, finished.png, fail.png and fail-30s.png (the whole
+# screen before the upgrade, while the good package arrives, after it, after the bad one and 30 s
+# later), and the logo and status-line crops the checks compare.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 e2e_name=upgrade
@@ -27,10 +28,9 @@ openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$ota/bad.pem"
 openssl pkey -in "$ota/good.pem" -pubout -out "$ota/fs/root/app/OTA_PUBKEY.PEM"
 head -c 16777216 /dev/urandom >"$ota/package.bin"
 
-# The page holds a final state for 3000 frames. Uncapped, a frame in which little changes takes
-# well under a millisecond and the page would go within a second: the cluster runs at a display's
-# 60 frames per second, so the page stays for the 50 s the checks below rely on.
-e2e_start_cluster CLUSTER_OTA_ROOT="$ota/fs" CLUSTER_FPS_CAP=60
+# Started as a user starts it: the render loop keeps the display's 60 frames per second, so a
+# final state, held 3001 frames, stays about 50 s.
+e2e_start_cluster CLUSTER_OTA_ROOT="$ota/fs"
 e2e_power_on
 settle 1
 
@@ -72,6 +72,16 @@ settle 1
 xshot "$out/fail.png"
 xshot "$out/logo-fail.png" "${logo[@]}"
 xshot "$out/status-fail.png" "${status[@]}"
+
+# The failure stays for its 3001 frames: 30 s after "Decrypt fail" it is still on the page, and
+# the state has not returned to idle.
+sleep 29  # not stretched by E2E_PACE: a slower build only holds the page longer
+xshot "$out/fail-30s.png"
+xshot "$out/logo-fail-30s.png" "${logo[@]}"
+xshot "$out/status-fail-30s.png" "${status[@]}"
+grep -qF "OtaState Update[6]->[0]" "$out/cluster.log" && fail "the failure went before 30 s"
+cmp -s "$out/logo-fail.png" "$out/logo-fail-30s.png" || fail "the upgrade page went before 30 s"
+cmp -s "$out/status-fail.png" "$out/status-fail-30s.png" || fail "the failure's status line went before 30 s"
 
 # The states the cluster went through, in order, without the returns to idle after a final state
 # (when they come depends on the frame rate): decrypting, decrypt OK, downloading, download
