@@ -64,7 +64,7 @@ static const OrvCliProgram mMain_Program = {
     "                            PORT, loopback only [[::1]:8091]\n"
     "  CLUSTER_OTA_ROOT          folder standing in for / in the upgrade package and key paths [/]\n"
     "  CLUSTER_RESTART           1: start as after a restart, saved screen kept, no self test [0]\n"
-    "  CLUSTER_FPS_CAP           cap the render loop at N frames per second, 1..1000; 0: no cap [0]\n"
+    "  CLUSTER_FPS_CAP           frames per second, 1..1000; 0: unpaced, as fast as it draws [60]\n"
     "  CLUSTER_DAMAGE            0: draw every frame whole instead of the changed rectangles [1]\n"
     "  CLUSTER_PROFILE           1: print the frame profiler's table every 5 s and at exit [0]\n"
     "  CLUSTER_SKIP_CLEAR        0: clear the screen under the opaque page background too [1]\n"
