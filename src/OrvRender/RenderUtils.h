@@ -22,6 +22,8 @@
 
 #include <GL/glew.h>
 
+#include <stddef.h>
+
 #include "BaseTypes.h"
 
 /* ---- Projection ------------------------------------------------------------------------- */
@@ -163,6 +165,12 @@ Int32 GrabAvailableBmpPoolIdx(void);
 void DropBmpPool(Int32 idx);
 /* Frees every buffer and deletes every texture of the pool. */
 void DestroyBmpPoolResouces(void);
+/* A cleared pixel buffer of bytes for a slot, NULL when it cannot be had; the slot's owner frees
+ * it with the slot. */
+UInt08* AllocBmpPoolBuffer(size_t bytes);
+/* Replaces what AllocBmpPoolBuffer calls (calloc's form); NULL puts calloc back. Lets a test make
+ * the pool's allocations fail. */
+void SetBmpPoolAllocator(void* (*alloc)(size_t count, size_t size));
 
 /* ---- Models ----------------------------------------------------------------------------- */
 

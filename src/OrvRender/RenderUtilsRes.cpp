@@ -402,6 +402,18 @@ void DropBmpPool(Int32 idx)
     }
 }
 
+static void* (*mRes_BmpPoolAlloc)(size_t, size_t) = calloc;
+
+UInt08* AllocBmpPoolBuffer(size_t bytes)
+{
+    return (UInt08*)mRes_BmpPoolAlloc(bytes, 1);
+}
+
+void SetBmpPoolAllocator(void* (*alloc)(size_t count, size_t size))
+{
+    mRes_BmpPoolAlloc = alloc != NULL ? alloc : calloc;
+}
+
 void DestroyBmpPoolResouces(void)
 {
     for (Int32 i = 0; i < BMP_POOL_NUM; i++) {

@@ -126,7 +126,7 @@ static Int32 ShowPhone_Slot(Int32* idx, size_t bytes)
     if (*idx < 0) *idx = GrabAvailableBmpPoolIdx();
     if (*idx < 0) return -1;
     if (bytes > 0 && bmpPool[*idx] == BMP_POOL_RESERVED) {
-        UInt08* bmp = (UInt08*)calloc(bytes, 1);
+        UInt08* bmp = AllocBmpPoolBuffer(bytes);
         if (bmp == nullptr) return -1;
         bmpPool[*idx] = bmp;
     }
