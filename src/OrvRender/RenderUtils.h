@@ -144,6 +144,9 @@ void Once_GenTgaTexture(Int32 id, GLint interalformat, GLenum format);
 /* Frees pixels and textures of the identifiers begin..end (clamped to the table), state 0. */
 void DestroyPngResources(Int32 idRangeBegin, Int32 idRangeEnd);
 void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd);
+/* The same for pictures a hidden screen gives back, except that a picture that failed to load stays
+ * failed (not tried, nor reported, again); only the clean-up's destroy forgets a failure. */
+void ReleasePngResources(Int32 idRangeBegin, Int32 idRangeEnd);
 /* 1 when the picture (a record of pngImg or tgaImg with its texture made) has no transparent
  * pixel: RGB, or RGBA with every alpha 255. Known from its pixels when the texture is made. */
 Int08 IsOpaqueImage(const Image* img);
