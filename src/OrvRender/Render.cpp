@@ -421,7 +421,7 @@ void* CleanUpRender(void*)
     DestroyBmpPoolResouces();
     DestroyShaderResources();
     DestroyVboResources();
-    RenderRec_Invalidate();
+    RenderRec_Release();
     if (RenderProf_Enabled()) RenderProf_Print();
     return nullptr;
 }
