@@ -157,6 +157,26 @@ TEST_F(SidePanels, ListOpensAtRestOnTheCursorClampedToTheLastEntry)
     }
 }
 
+// The band's mask: a ramp of 170 texels at each end, 255 from texel 170 to texel 266.
+TEST_F(SidePanels, MaskRampsAtBothEndsAroundItsPlateau)
+{
+    struct Case { int texel; int alpha; };
+    const Case cases[] = {{0, 0}, {1, 1}, {85, 127}, {169, 253}, {170, 255}, {218, 255},
+                          {265, 255}, {266, 255}, {267, 252}, {350, 127}, {435, 0}};
+    for (Int32 side : {0, 1}) {
+        SCOPED_TRACE(side == 0 ? "left" : "right");
+        ListFrame(side, 2, 1);
+        const GLuint tex = List(side).maskTex;
+        ASSERT_NE(tex, 0xFFFFFFFFu);
+        std::vector<uint8_t> mask(436);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, mask.data());
+        for (const Case& c : cases) EXPECT_EQ(mask[c.texel], c.alpha) << "texel " << c.texel;
+        CloseList(side);
+    }
+}
+
 TEST_F(SidePanels, ASeveralEntryJumpSlidesOneEntryPerStepWithTheTitleFollowing)
 {
     CloseList(0);
