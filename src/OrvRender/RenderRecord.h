@@ -72,8 +72,8 @@ void RenderRec_SetEnabled(Int08 on);
 Int08 RenderRec_Enabled(void);
 /* What the last present did. */
 const RenderRecView* RenderRec_View(void);
-/* Bytes of memory the recorder keeps between frames: the last frame's recorded draws and the
- * copies of vertex and index buffers. */
+/* Bytes of memory the recorder keeps between frames: the recorded draws, the uniform values it
+ * saw and its copies of vertex and index buffers. */
 size_t RenderRec_KeptBytes(void);
 
 /* Helper of a frame function: begins a frame on construction and ends it when it goes out of
