@@ -300,6 +300,33 @@ TEST_F(InfoModules, NavigationDistanceDigitsAndUnitAcrossTheUnitChange)
     }
 }
 
+// The road line keeps 11 characters whole; a name that uses any of the positions 11 to 13 shows
+// its first 11 characters and three dots there.
+TEST_F(InfoModules, NavigationRoadNameIsCutOnceItPassesElevenCharacters)
+{
+    struct Case { const char* name; const char* shown; };
+    const Case cases[] = {
+        {"Bay Road 1", "Bay Road 1"},             // 10 characters
+        {"Mill Street", "Mill Street"},           // 11
+        {"Station Road", "Station Roa..."},       // 12
+        {"Victoria Lane", "Victoria La..."},      // 13
+        {"Kings Crescent", "Kings Cresc..."},     // 14
+        {"Wellington Quay", "Wellington ..."},    // 15
+        {"West Ring Road 1", "West Ring R..."},   // 16: more than the line keeps
+    };
+    NavInfo.Enable = 1;
+    NavInfo.NavIcon = 1;
+    NavInfo.RoadRemainDis = 350;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SET(NavInfo.NextRoadName, c.name);
+        NavInfo.UpdNextRoadName++;
+        Nav();
+        EXPECT_EQ(Line(V()->navRoad, 15), c.shown);
+    }
+    NavInfo.Enable = 0;
+}
+
 TEST_F(InfoModules, NavigationIconsTextsAndDisabledPictures)
 {
     NavInfo.Enable = 1;
@@ -322,7 +349,7 @@ TEST_F(InfoModules, NavigationIconsTextsAndDisabledPictures)
         EXPECT_EQ(V()->navDistNum > 0, c.distance);
         EXPECT_EQ(V()->navTexts, c.distance ? 1 : 0) << "arrival shows no texts";
     }
-    EXPECT_EQ(Line(V()->navRoad, 15), "Station Road");
+    EXPECT_EQ(Line(V()->navRoad, 15), "Station Roa...");
     EXPECT_EQ(Line(V()->navRemain, 20), "12.4 km 18 min");
 
     // Long texts: dots in the last three places.

@@ -434,6 +434,35 @@ TEST_F(PhoneMenusGl, ListScrollsOneRowPerFrameAndRebuildsOnANewList)
     EXPECT_EQ(v->rowNumberWidth[3], 0) << "rows past the last entry stay empty";
 }
 
+// A list size beyond the store's 32 entries (as a store not held to its cap could report) shows
+// the entries the store has and leaves the rows beyond them empty, never reading past the list.
+TEST_F(PhoneMenusGl, RowsBeyondTheStoresEntriesStayEmpty)
+{
+    const ShowPhoneView* v = ShowPhone_View();
+    Contacts(CDU_CTI_LIST_SIZE);
+    BlueToothInfo.CtiListSize = 40;
+    struct Case { UInt08 cursor; std::vector<Int16> rows; };
+    const Case cases[] = {
+        {30, {28, 29, 30, 31, -1}},
+        {33, {31, -1, -1, -1, -1}},
+        {39, {-1, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((int)c.cursor);
+        McuBltOpListCursor = c.cursor;
+        BlueToothInfo.UpdCtiList++;
+        PhoneFresh(PHONE_List);
+        EXPECT_EQ(std::vector<Int16>(v->rowEntry, v->rowEntry + 5), c.rows);
+        for (int k = 0; k < 5; k++) {
+            if (c.rows[k] < 0) {
+                EXPECT_EQ(v->rowNameWidth[k], 0) << "row " << k;
+            }
+        }
+    }
+    McuBltOpListCursor = 0;
+    BlueToothInfo.CtiListSize = -1;
+}
+
 TEST_F(PhoneMenusGl, NoticesAndTheLatchOfTheCallStates)
 {
     struct Step { UInt08 status; Int08 listSize; Int08 hideFirst; UInt08 page; Int08 result; Int08 cursorNum; };

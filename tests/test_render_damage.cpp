@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OrvRender/Render.h"
 #include "OrvRender/RenderProfile.h"
 #include "OrvRender/RenderRecord.h"
 #include "OrvRender/RenderUtils.h"
@@ -322,6 +323,42 @@ TEST(RenderProfile, DrivingPageTableListsItsElements)
     EXPECT_EQ(hidden->draws, 0u);
     // The background covers the whole screen once a frame.
     EXPECT_EQ(row("background")->pixels % (1920u * 720u), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The render clean-up releases all the renderer holds, the recorder's part included: the retained
+// framebuffer with its colour and depth buffers, and its copies of the last frame's draws and of
+// the vertex buffers.
+TEST(RenderRecordCleanUp, ReleasesTheRetainedPictureAndTheCopies)
+{
+    ASSERT_TRUE(RenderTestGl_Open());
+    RenderRec_SetEnabled(1);
+    Snapshot_Begin();
+    std::string err;
+    for (const char* line : {"frame 00 00 50 00 7D 04 40 09 00", "wait 5500", "frame 00 78 50 64 7D 01 40 09 50",
+                             "frames 3"})
+        ASSERT_TRUE(Snapshot_Command(line, ".", &err)) << line << ": " << err;
+    const GLuint fbo = RenderRec_View()->retainedFbo;
+    ASSERT_NE(fbo, 0u);
+    ASSERT_TRUE(glIsFramebuffer(fbo));
+    GLint target = 0, buffers[2] = {0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    for (int i = 0; i < 2; i++)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, i == 0 ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &buffers[i]);
+    glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)target);
+    for (GLint b : buffers) ASSERT_TRUE(glIsRenderbuffer((GLuint)b));
+    EXPECT_GT(RenderRec_KeptBytes(), 20000u) << "the driving page's recorded draws";
+
+    CleanUpRender(nullptr);
+    EXPECT_FALSE(glIsFramebuffer(fbo));
+    for (GLint b : buffers) EXPECT_FALSE(glIsRenderbuffer((GLuint)b));
+    EXPECT_EQ(RenderRec_View()->retainedFbo, 0u);
+    EXPECT_EQ(RenderRec_KeptBytes(), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "DriveScript.h"
 #include "OrvRender/Render.h"
 #include "OrvRender/RenderTune.h"
+#include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Png.h"
 #include "OrvRender/Res_Tga.h"
 #include "OrvRender/Screens/Show.h"
@@ -333,6 +334,29 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         Play({"wait 2500"});
     }
     RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
+}
+
+// A picture that failed to load stays failed when its screen gives its set back: it is neither
+// tried nor reported again when the screen shows next, and the rest of the set loads as before.
+TEST_F(RenderLoop, HiddenScreensKeepTheFailuresOfTheirPictures)
+{
+    RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
+    PowerOnToNormalPage();
+    const Int32 broken = PNG_VAI_waiting_000 + 3;
+    DestroyPngResources(broken, broken);
+    pngStatus[broken] = Png_LoadFail;  // what a picture that cannot be decoded is left with
+    for (int showing = 0; showing < 2; showing++) {
+        SCOPED_TRACE(showing == 0 ? "first showing" : "shown again");
+        CduRecordState = CduRecord_Waiting;
+        Play({"wait 1500"});
+        EXPECT_GT(TexturesIn(PNG_VAI_waiting_000, PNG_VAI_waiting_000 + 39), 20) << "the loop drew its pictures";
+        EXPECT_EQ(pngStatus[broken], Png_LoadFail);
+        CduRecordState = CduRecord_Exit;
+        Play({"wait 2500"});
+        EXPECT_EQ(TexturesIn(PNG_VAI_in_000, PNG_VAI_speaking_039), 0) << "the set was given back";
+        EXPECT_EQ(pngStatus[broken], Png_LoadFail) << "the release keeps the failure";
+    }
+    DestroyPngResources(broken, broken);  // the clean-up's reset: the next test may load it
 }
 
 // The pace only spaces the frames out: every frame after the first sees one share of the pace as

@@ -354,6 +354,55 @@ TEST(ResFiles, PicturesFitTheScreensThatDrawThem)
         EXPECT_EQ(ReadPng(pngFilePath[id]).channels, 3) << pngFilePath[id];
 }
 
+/* The radar view's car halves stand at their places and leave the band of their arc free: the band
+ * fills from its outer edge in to the inner radius, above the front arc's centre and below the rear
+ * one's, from 7.5 to 172.5 degrees; no visible pixel of a car half may lie in it. */
+TEST(ResFiles, RadarCarHalvesStayClearOfTheirBands)
+{
+    struct End {
+        const char* what;
+        std::vector<int> ids;
+        int x, y;             /* the place of the pictures */
+        double cx, cy, r0, r1; /* the arc's centre, inner and outer radius */
+        double ySign;          /* -1: the band rises above its centre, 1: it opens below */
+    };
+    const End ends[] = {
+        {"front", {PNG_radar_car_front_blue, PNG_radar_car_front_dark_grey, PNG_radar_car_front_grey,
+                   PNG_radar_car_front_red, PNG_radar_car_front_white},
+         748, 365, 960, 545, 155, 250, -1},
+        {"rear", {PNG_radar_car_rear_blue, PNG_radar_car_rear_dark_grey, PNG_radar_car_rear_grey,
+                  PNG_radar_car_rear_red, PNG_radar_car_rear_white, PNG_radar_car_rear_all_red,
+                  PNG_radar_car_rear_all_grey, PNG_radar_car_rear_all_blue},
+         196, 0, 405, 158, 158, 245, 1},
+    };
+    for (const End& e : ends) {
+        for (int id : e.ids) {
+            SCOPED_TRACE(pngFilePath[id]);
+            EXPECT_EQ(pngLtp[id].x, e.x);
+            EXPECT_EQ(pngLtp[id].y, e.y);
+            png_image img;
+            memset(&img, 0, sizeof(img));
+            img.version = PNG_IMAGE_VERSION;
+            ASSERT_TRUE(png_image_begin_read_from_file(&img, pngFilePath[id]));
+            img.format = PNG_FORMAT_RGBA;
+            std::vector<png_byte> px(PNG_IMAGE_SIZE(img));
+            ASSERT_TRUE(png_image_finish_read(&img, nullptr, px.data(), 0, nullptr));
+            int inBand = 0, visible = 0;
+            for (int y = 0; y < (int)img.height; y++) {
+                for (int x = 0; x < (int)img.width; x++) {
+                    if (px[((size_t)y * img.width + x) * 4 + 3] <= 16) continue;
+                    visible++;
+                    const double dx = e.cx - (e.x + x + 0.5), dy = e.ySign * (e.y + y + 0.5 - e.cy);
+                    const double r = std::hypot(dx, dy), a = std::atan2(dy, dx) * 180 / M_PI;
+                    inBand += r >= e.r0 && r <= e.r1 && a >= 7.5 && a <= 172.5;
+                }
+            }
+            EXPECT_GT(visible, 10000) << "a car is drawn";
+            EXPECT_EQ(inBand, 0) << "visible pixels in the band";
+        }
+    }
+}
+
 /* Frames of one sequence, colours of one family and digits of one set share one size, so that a
  * sequence plays in place and a family's overlays line up. */
 TEST(ResFiles, FamiliesShareOneSize)

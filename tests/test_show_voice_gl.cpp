@@ -143,6 +143,29 @@ TEST_F(VoiceFaceGl, FrameTimeCarriesOver)
     }
 }
 
+// A state without an animation draws nothing, but its time is counted all the same: the loop that
+// comes back takes it as whole pictures, turning at its end as ever.
+TEST_F(VoiceFaceGl, TimeWithoutAnAnimationCountsForTheLoopThatComesBack)
+{
+    struct Case { Int32 pauseMs; UInt32 idx; Int08 step; Int32 carry; };
+    const Case cases[] = {
+        {200, kSpeak0 + 10 + 4, 1, 20},  // 200 + 20 ms: four pictures on
+        {3000, kSpeak0 + 39, -1, 20},    // sixty pictures on: stopped at the last, turned back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pauseMs << " ms without an animation");
+        Voice(CduRecord_Recognizing, 0);
+        Voice(CduRecord_Speaking, 0);
+        for (int i = 0; i < 10; i++) Voice(CduRecord_Speaking, 50);
+        ASSERT_EQ(V()->voiceIdx, kSpeak0 + 10);
+        for (int t = 0; t < c.pauseMs; t += 20) EXPECT_EQ(Voice(0, 20), 0);
+        ASSERT_EQ(Voice(CduRecord_Speaking, 20), 1);
+        EXPECT_EQ(V()->voiceIdx, c.idx);
+        EXPECT_EQ(V()->voiceStep, c.step);
+        EXPECT_EQ(V()->voiceCarryMs, c.carry);
+    }
+}
+
 TEST_F(VoiceFaceGl, ExitPlaysBackwardsThenHides)
 {
     ASSERT_EQ(Voice(CduRecord_Exit, 16), 0) << "nothing shown: nothing to leave";

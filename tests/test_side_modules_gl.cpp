@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -153,6 +154,26 @@ TEST_F(SidePanels, ListOpensAtRestOnTheCursorClampedToTheLastEntry)
         const Recti above = {x + 40, 47 + 40, 112, 100}, below = {x + 40, 387 + 60, 112, 80};
         EXPECT_EQ(Lit(above) > 100, c.above >= 0) << "slot above";
         EXPECT_EQ(Lit(below) > 100, c.below >= 0) << "slot below";
+    }
+}
+
+// The band's mask: a ramp of 170 texels at each end, 255 from texel 170 to texel 266.
+TEST_F(SidePanels, MaskRampsAtBothEndsAroundItsPlateau)
+{
+    struct Case { int texel; int alpha; };
+    const Case cases[] = {{0, 0}, {1, 1}, {85, 127}, {169, 253}, {170, 255}, {218, 255},
+                          {265, 255}, {266, 255}, {267, 252}, {350, 127}, {435, 0}};
+    for (Int32 side : {0, 1}) {
+        SCOPED_TRACE(side == 0 ? "left" : "right");
+        ListFrame(side, 2, 1);
+        const GLuint tex = List(side).maskTex;
+        ASSERT_NE(tex, 0xFFFFFFFFu);
+        std::vector<uint8_t> mask(436);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, mask.data());
+        for (const Case& c : cases) EXPECT_EQ(mask[c.texel], c.alpha) << "texel " << c.texel;
+        CloseList(side);
     }
 }
 
@@ -360,6 +381,45 @@ void ResetHistory()
     EnergyCostIdx = EnergyCostIdx0 = 255;
 }
 
+bool Blue(const uint8_t* p) { return p[2] > 150 && p[2] > p[0] + 60 && p[2] > p[1] + 30; }
+
+// The arcs take their texture coordinates from the sizes of their pictures, so the pictures must be
+// there when the arcs are built, on the module's first showing. It shows while the module turns in:
+// at 200 kW the power arc, seen at an angle, covers the gauge from the zero mark to the needle as it
+// does once the module faces the driver, foreshortened by the turn. Each test runs in a process of
+// its own under ctest; run together, this one must stay the first to show the energy module.
+TEST_F(SidePanels, PowerArcIsWholeWhileTheModuleTurnsIn)
+{
+    ResetHistory();
+    ShowModuleEngCost(0, 255);
+    const Recti upper = {441 - 205, 391 - 205, 410, 205};  // the dial above its centre
+    // Blue pixels of the arc after frames of 100 ms from the module's appearance: the same frames
+    // at 200 kW less those at 0 kW, where no arc is drawn.
+    auto arcPixels = [&](int frames) {
+        int blue[2];
+        for (int on = 0; on < 2; on++) {
+            Power = on ? 200 : 0;
+            ShowModuleEngCost(0, 255);
+            Frames([] { ShowModuleEngCost(0, MODULE_L_ENG_COST); }, frames, 100);
+            blue[on] = Count(upper, Blue);
+        }
+        return blue[1] - blue[0];
+    };
+    const int turning = arcPixels(4);
+    const ShowVehicleModulesView* v = ShowVehicleModules_View();
+    const float turn = v->engTurnAngle;  // 90 x 0.8^4: about 37 degrees
+    ASSERT_GT(turn, 30.0f);
+    ASSERT_GT(v->engArcVertices, 2 * 180) << "the needle is near its end";
+    const int steps = v->engArcVertices / 2;
+    const int atRest = arcPixels(60);
+    ASSERT_EQ(ShowVehicleModules_View()->engTurnAngle, 0.0f);
+    EXPECT_GT(atRest, 4000) << "the whole arc faces the driver";
+    const double expected = atRest * std::cos(turn * M_PI / 180) * steps / 200.0;
+    EXPECT_GT(turning, 0.7 * expected) << "arc pixels while turning " << turning << ", at rest " << atRest;
+    ShowModuleEngCost(0, 255);
+    Power = 0;
+}
+
 TEST_F(SidePanels, NeedleAndArcFollowThePower)
 {
     struct Case { Int16 power; float angle; Int32 arcVertices; Int08 positive; };
@@ -534,6 +594,57 @@ TEST_F(SidePanels, EnergyComesBackAfterACleanUp)
     EXPECT_GT(Count(leftEdge, Orange), 20);
     EXPECT_GT(Lit(dial), dialLit / 2);
     ShowModuleEngCost(0, 255);
+}
+
+int mFailedAllocs = 0;
+void* FailingAlloc(size_t, size_t)
+{
+    mFailedAllocs++;
+    return nullptr;
+}
+
+// A graph buffer that cannot be had leaves the module drawn without its graph and its pool slot to
+// whoever takes it next: the module never writes into a slot it does not hold. The process's first
+// showing of the module meets the failure in its preparation, a later one when it renews its buffer
+// after the render clean-up.
+TEST_F(SidePanels, EnergyGoesOnWithoutItsGraphWhenItsBufferCannotBeHad)
+{
+    ResetHistory();
+    Power = 0;
+    ShowModuleEngCost(0, 255);
+    Stdout([] { DestroyBmpPoolResouces(); });
+    mFailedAllocs = 0;
+    SetBmpPoolAllocator(FailingAlloc);
+    Frames([] { ShowModuleEngCost(0, MODULE_L_ENG_COST); }, 2, 100);
+    SetBmpPoolAllocator(nullptr);
+    ASSERT_GT(mFailedAllocs, 0) << "the module asked for its buffer";
+    const ShowVehicleModulesView* v = ShowVehicleModules_View();
+    EXPECT_EQ(v->engPoolIdx, -1);
+
+    // Another screen takes the lowest free slot, the one the module asked for, with a buffer of
+    // its own (the graph's size, so that a write into it is seen rather than overrunning it).
+    const size_t graphBytes = 81 * 892;
+    const Int32 slot = GrabAvailableBmpPoolIdx();
+    ASSERT_GE(slot, 0);
+    UInt08* other = (UInt08*)malloc(graphBytes);
+    memset(other, 0xA5, graphBytes);
+    bmpPool[slot] = other;
+    EnergyCostIdx = EnergyCostIdx0 = 0;
+    EnergyCostP100m[0] = 130;
+    Frames([] { ShowModuleEngCost(0, MODULE_L_ENG_COST); }, 40, 100);
+    EXPECT_EQ(v->engPoolIdx, -1);
+    EXPECT_EQ(v->engGraphDrawn, 0);
+    size_t written = 0;
+    for (size_t i = 0; i < graphBytes; i++) written += other[i] != 0xA5;
+    EXPECT_EQ(written, 0u) << "bytes of another screen's buffer written";
+    EXPECT_EQ(bmpPool[slot], other);
+    // The rest of the module is drawn: dial, needle, figure.
+    const Image& bg = pngImg[PNG_module_energy_cost_bg];
+    EXPECT_GT(Lit(Recti{bg.ltx, bg.lty, bg.w, bg.h}), 10000);
+    EXPECT_EQ(Chars(v->engFigure, v->engFigureLen), "50");
+    DropBmpPool(slot);
+    ShowModuleEngCost(0, 255);
+    ResetHistory();
 }
 
 // ---- Vehicle status --------------------------------------------------------------------------

@@ -72,9 +72,9 @@ TEST(SnapshotTool, DrivingScenarioShowsARedSpeedAndTheLamps)
     free(img.dat);
 }
 
-// The side panels: every vehicle module on both panels and both module lists open. Each picture
-// must show its module's mark in both panels (the same picture without the frame 0x04 line shows
-// neither: the panels are background).
+// The side panels: every vehicle module on both panels (the energy module also while it turns in)
+// and both module lists open. Each picture must show its module's mark in both panels (the same
+// picture without the frame 0x04 line shows neither: the panels are background).
 TEST(SnapshotTool, SidePanelScenariosShowTheirModulesOnBothPanels)
 {
     using Pred = bool (*)(const UInt08*);
@@ -87,6 +87,7 @@ TEST(SnapshotTool, SidePanelScenariosShowTheirModulesOnBothPanels)
         {"side-clock", {395, 240, 120, 90}, 1048, white, 150},       // hands at 10:08 above the centre
         {"side-trip", {480, 240, 130, 280}, 1010, white, 400},       // the value column
         {"side-energy", {275, 304, 318, 148}, 1048, orange, 2000},   // the history graph
+        {"side-energy-turn", {236, 186, 410, 205}, 1048, blue, 5000}, // the power arc while turning in
         {"side-status", {540, 270, 120, 30}, 1010, red, 60},         // 88 degrees on the front right
         {"side-lists", {223, 217, 192, 192}, 1180, blue, 1000},      // the centre icon's ring
     };

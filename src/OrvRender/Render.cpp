@@ -217,7 +217,7 @@ static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 
 
 static void Render_TrackShown(Render_Releasable& set, Int08 shownNow)
 {
-    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) DestroyPngResources(set.first, set.last);
+    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) ReleasePngResources(set.first, set.last);
     set.shown = shownNow;
 }
 
@@ -421,7 +421,7 @@ void* CleanUpRender(void*)
     DestroyBmpPoolResouces();
     DestroyShaderResources();
     DestroyVboResources();
-    RenderRec_Invalidate();
+    RenderRec_Release();
     if (RenderProf_Enabled()) RenderProf_Print();
     return nullptr;
 }

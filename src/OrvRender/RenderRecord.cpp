@@ -984,8 +984,24 @@ void RenderRec_Present(void)
 
 void RenderRec_TargetKept(Int08 kept) { mRec.targetKept = kept != 0; }
 
-void RenderRec_Invalidate(void)
+void RenderRec_Release(void)
 {
+    if (mRec.fbo != 0) {
+        glDeleteRenderbuffers(1, &mRec.color);
+        glDeleteRenderbuffers(1, &mRec.depth);
+        glDeleteFramebuffers(1, &mRec.fbo);
+        mRec.fbo = mRec.color = mRec.depth = 0;
+    }
+    // Swapped with empty ones, so that their memory goes too.
+    std::vector<RecCmd>().swap(mRec.cur);
+    std::vector<RecCmd>().swap(mRec.prev);
+    decltype(mRec.uniforms)().swap(mRec.uniforms);
+    decltype(mRec.locs)().swap(mRec.locs);
+    decltype(mRec.texVersion)().swap(mRec.texVersion);
+    decltype(mRec.buffers)().swap(mRec.buffers);
+    decltype(mRec.frameTex)().swap(mRec.frameTex);
+    decltype(mRec.frameBuf)().swap(mRec.frameBuf);
+    mRec.direct = false;
     mRec.invalid = true;
     mRec.targetKept = false;
 }
@@ -1003,7 +1019,25 @@ Int08 RenderRec_Enabled(void) { return RenderRec_On(); }
 const RenderRecView* RenderRec_View(void)
 {
     mRec.view.enabled = RenderRec_On() && !mRec.fboFailed;
+    mRec.view.retainedFbo = mRec.fbo;
     return &mRec.view;
+}
+
+size_t RenderRec_KeptBytes(void)
+{
+    size_t n = 0;
+    for (const std::vector<RecCmd>* list : {&mRec.cur, &mRec.prev}) {
+        n += list->capacity() * sizeof(RecCmd);
+        for (const RecCmd& c : *list) n += c.attribs.capacity() * sizeof(RecCmdAttrib) + c.data.capacity();
+    }
+    for (const auto& b : mRec.buffers)
+        n += sizeof(b) + b.second.bytes.capacity() + b.second.bounds.capacity() * sizeof(RecBufferBounds);
+    for (const auto& u : mRec.uniforms) {
+        n += sizeof(u) + u.second.capacity() * sizeof(RecUniform);
+        for (const RecUniform& v : u.second) n += v.v.capacity() * sizeof(GLfloat);
+    }
+    n += mRec.locs.size() * sizeof(*mRec.locs.begin()) + mRec.texVersion.size() * sizeof(*mRec.texVersion.begin());
+    return n;
 }
 
 /* ---- The GL names of the render sources ------------------------------------------------------ */

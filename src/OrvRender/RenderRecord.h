@@ -22,6 +22,8 @@
 #ifndef RENDER_RECORD_H
 #define RENDER_RECORD_H
 
+#include <stddef.h>
+
 #include "BaseTypes.h"
 
 /* A screen rectangle in pixels, origin top left, y downward; w or h 0 means empty. */
@@ -45,6 +47,7 @@ typedef struct Struct_RenderRecView {
     Int08 toWindow;        /* the frame's target is the window's own framebuffer */
     Int08 copiedAll;       /* the whole picture was copied to the target, not only the rectangles */
     UInt32 presents;       /* frames presented through the recorder since start */
+    UInt32 retainedFbo;    /* the retained framebuffer, 0 while there is none */
 } RenderRecView;
 
 /* Starts recording the frame the render function is about to draw (when recording is on). */
@@ -55,8 +58,9 @@ void RenderRec_FrameEnd(void);
 /* Called by the present before the swap: finds the damage, redraws it into the retained
  * framebuffer and copies that to the target. Does nothing while not recording. */
 void RenderRec_Present(void);
-/* The next present redraws the whole screen (render clean-up, new window size). */
-void RenderRec_Invalidate(void);
+/* Render clean-up: releases the retained framebuffer and its buffers and every copy the recorder
+ * keeps between frames; the next present makes them anew and redraws the whole screen. */
+void RenderRec_Release(void);
 /* Told by the presenter after each present: 1 when the target still holds the picture just copied
  * to it (the window showed it without a buffer swap), so that the next present copies only what
  * changed; 0 when the target's content is no longer known (after a swap). */
@@ -68,6 +72,9 @@ void RenderRec_SetEnabled(Int08 on);
 Int08 RenderRec_Enabled(void);
 /* What the last present did. */
 const RenderRecView* RenderRec_View(void);
+/* Bytes of memory the recorder keeps between frames: the recorded draws, the uniform values it
+ * saw and its copies of vertex and index buffers. */
+size_t RenderRec_KeptBytes(void);
 
 /* Helper of a frame function: begins a frame on construction and ends it when it goes out of
  * scope, whichever way the function returns. */

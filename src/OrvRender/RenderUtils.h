@@ -22,6 +22,8 @@
 
 #include <GL/glew.h>
 
+#include <stddef.h>
+
 #include "BaseTypes.h"
 
 /* ---- Projection ------------------------------------------------------------------------- */
@@ -142,6 +144,9 @@ void Once_GenTgaTexture(Int32 id, GLint interalformat, GLenum format);
 /* Frees pixels and textures of the identifiers begin..end (clamped to the table), state 0. */
 void DestroyPngResources(Int32 idRangeBegin, Int32 idRangeEnd);
 void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd);
+/* The same for pictures a hidden screen gives back, except that a picture that failed to load stays
+ * failed (not tried, nor reported, again); only the clean-up's destroy forgets a failure. */
+void ReleasePngResources(Int32 idRangeBegin, Int32 idRangeEnd);
 /* 1 when the picture (a record of pngImg or tgaImg with its texture made) has no transparent
  * pixel: RGB, or RGBA with every alpha 255. Known from its pixels when the texture is made. */
 Int08 IsOpaqueImage(const Image* img);
@@ -163,6 +168,12 @@ Int32 GrabAvailableBmpPoolIdx(void);
 void DropBmpPool(Int32 idx);
 /* Frees every buffer and deletes every texture of the pool. */
 void DestroyBmpPoolResouces(void);
+/* A cleared pixel buffer of bytes for a slot, NULL when it cannot be had; the slot's owner frees
+ * it with the slot. */
+UInt08* AllocBmpPoolBuffer(size_t bytes);
+/* Replaces what AllocBmpPoolBuffer calls (calloc's form); NULL puts calloc back. Lets a test make
+ * the pool's allocations fail. */
+void SetBmpPoolAllocator(void* (*alloc)(size_t count, size_t size));
 
 /* ---- Models ----------------------------------------------------------------------------- */
 

@@ -297,11 +297,12 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
     t.status[id] = Png_TexGen;
 }
 
-static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 end)
+static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 end, bool keepFailed = false)
 {
     if (begin < 0) begin = 0;
     if (end > t.num - 1) end = t.num - 1;
     for (Int32 id = begin; id <= end; id++) {
+        if (keepFailed && t.status[id] == Png_LoadFail) continue;
         Image& im = t.img[id];
         free(im.dat);
         im.dat = NULL;
@@ -366,6 +367,10 @@ void Once_GenTgaTexture(Int32 id, GLint interalformat, GLenum format)
 
 void DestroyPngResources(Int32 idRangeBegin, Int32 idRangeEnd) { RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd); }
 void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd) { RenderRes_Destroy(mRes_Tga, idRangeBegin, idRangeEnd); }
+void ReleasePngResources(Int32 idRangeBegin, Int32 idRangeEnd)
+{
+    RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd, true);
+}
 
 // ---- Picture pool ---------------------------------------------------------------------------
 
@@ -400,6 +405,18 @@ void DropBmpPool(Int32 idx)
         glDeleteTextures(1, &texPool[idx]);
         texPool[idx] = 0xFFFFFFFF;
     }
+}
+
+static void* (*mRes_BmpPoolAlloc)(size_t, size_t) = calloc;
+
+UInt08* AllocBmpPoolBuffer(size_t bytes)
+{
+    return (UInt08*)mRes_BmpPoolAlloc(bytes, 1);
+}
+
+void SetBmpPoolAllocator(void* (*alloc)(size_t count, size_t size))
+{
+    mRes_BmpPoolAlloc = alloc != NULL ? alloc : calloc;
 }
 
 void DestroyBmpPoolResouces(void)

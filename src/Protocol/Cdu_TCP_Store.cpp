@@ -178,15 +178,22 @@ void ResetUpgrade(CDU_TCP_CounterRule rule)
     ApplyCounter(UpgradeInfo.UpdUpgrade, rule);
 }
 
+// A request record belongs to the render thread while its bit is clear (it may be filling it right
+// now) and to the link while the bit is set. The reset drops the requests the link holds: each of
+// those records is emptied and then handed back by clearing its bit (release). A record whose bit
+// is clear is left alone; a request raised meanwhile stays pending for the next connection.
 void ResetRequests(void)
 {
-    __atomic_store_n(&BlueToothReqFlag.value, (U08)0, __ATOMIC_SEQ_CST);
-    for (ReqBlueTooth* req : {&BlueToothReqRing, &BlueToothReqConn, &BlueToothReqCancel,
-                              &BlueToothReqMute, &BlueToothReqUnmute}) {
+    ReqBlueTooth* const records[5] = {&BlueToothReqRing, &BlueToothReqConn, &BlueToothReqCancel,
+                                      &BlueToothReqMute, &BlueToothReqUnmute};
+    for (UInt08 bit = 0; bit < 5; bit++) {
+        if (!((__atomic_load_n(&BlueToothReqFlag.value, __ATOMIC_ACQUIRE) >> bit) & 1u)) continue;
+        ReqBlueTooth* req = records[bit];
         ClearText(req->Name);
         ClearText(req->Number);
         OrvShared_Store(req->Status, 0);
         OrvShared_Store(req->Action, 0);
+        __atomic_fetch_and(&BlueToothReqFlag.value, (U08)~(1u << bit), __ATOMIC_RELEASE);
     }
 }
 

@@ -399,19 +399,61 @@ void ChargeCar(cairo_t* cr, const PicCtx& c)
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-/* Radar view: the front or rear half of the car seen from above. */
+/* The radar view's arcs: each fills its band from the outer radius in towards the car, down to the
+ * inner radius, between 7.5 and 172.5 degrees; the front band rises above its centre, the rear one
+ * opens below it. Screen pixels. */
+struct RadarArc {
+    double cx, cy, rIn, rOut;
+    double ySign; /* -1 above the centre, 1 below */
+};
+const RadarArc kRadarFront = {960, 545, 155, 250, -1}, kRadarRear = {405, 158, 158, 245, 1};
+
+/* A visible pixel of the surface, placed at the picture's screen place, lies in the arc's band or
+ * within a few pixels inside its inner edge. */
+bool RadarReachesBand(cairo_surface_t* s, const PicCtx& c, const RadarArc& arc)
+{
+    const double kClear = 4;
+    cairo_surface_flush(s);
+    const unsigned char* px = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < c.h; y++) {
+        const uint32_t* row = (const uint32_t*)(px + (size_t)y * stride);
+        for (int x = 0; x < c.w; x++) {
+            if ((row[x] >> 24) <= 16) continue;
+            const double dx = arc.cx - (c.x + x + 0.5), dy = arc.ySign * (c.y + y + 0.5 - arc.cy);
+            const double r = std::hypot(dx, dy), a = std::atan2(dy, dx) * 180 / M_PI;
+            if (r >= arc.rIn - kClear && r <= arc.rOut && a >= 7.5 && a <= 172.5) return true;
+        }
+    }
+    return false;
+}
+
+/* Radar view: the front or rear half of the car seen from above, the front with its nose at the top
+ * of the picture, the rear with its tail at the bottom. Where the picture stands the car keeps clear
+ * of its arc's band: the front half moves down, the rear half up, until none of it reaches the band. */
 void RadarCar(cairo_t* cr, const PicCtx& c)
 {
     bool all = false;
     Rgb paint = CarPaint(c.g[1], &all);
     bool front = c.g[0] == "front";
+    const RadarArc& arc = front ? kRadarFront : kRadarRear;
+    double carW = c.w * 0.62, carH = carW * 2.2;
+    double x = (c.w - carW) / 2;
+    double y = front ? c.h * 0.02 : c.h * 0.98 - carH;
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    for (int step = 0; step < c.h / 2; step++, y -= arc.ySign) {  /* away from the band */
+        cairo_t* p = cairo_create(probe);
+        cairo_set_operator(p, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(p);
+        cairo_set_operator(p, CAIRO_OPERATOR_OVER);
+        CarTop(p, x, y, carW, carH, paint, all);
+        cairo_destroy(p);
+        if (!RadarReachesBand(probe, c, arc)) break;
+    }
+    cairo_surface_destroy(probe);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     cairo_clip(cr);
-    double carW = c.w * 0.62, carH = carW * 2.2;
-    double x = (c.w - carW) / 2;
-    /* front: nose at the top of the picture; rear: tail at the bottom */
-    double y = front ? c.h * 0.02 : c.h * 0.98 - carH;
     CarTop(cr, x, y, carW, carH, paint, all);
     cairo_restore(cr);
     /* fade the cut edge out to transparent */
@@ -424,10 +466,9 @@ void RadarCar(cairo_t* cr, const PicCtx& c)
 void RadarMask(cairo_t* cr, const PicCtx& c)
 {
     /* white with the band's alpha: strongest near the car, fading outwards */
-    bool front = c.name.find("front") != std::string::npos;
-    double cx = front ? 960 - c.x : 405 - c.x, cy = front ? 545 - c.y : 158 - c.y;
-    double rin = front ? 155 : 158, rout = front ? 250 : 245;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, rin, cx, cy, rout);
+    const RadarArc& arc = c.name.find("front") != std::string::npos ? kRadarFront : kRadarRear;
+    const double cx = arc.cx - c.x, cy = arc.cy - c.y;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, arc.rIn, cx, cy, arc.rOut);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1.0);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.15);
     cairo_set_source(cr, p);

@@ -146,7 +146,7 @@ static inline Int32 ShowTakePoolSlot(Int32 bytes)
     Int32 idx = GrabAvailableBmpPoolIdx();
     if (idx < 0) return -1;
     if (bytes > 0) {
-        bmpPool[idx] = (UInt08*)calloc((size_t)bytes, 1);
+        bmpPool[idx] = AllocBmpPoolBuffer((size_t)bytes);
         if (bmpPool[idx] == nullptr) {
             DropBmpPool(idx);
             return -1;
@@ -165,7 +165,7 @@ static inline bool ShowRenewPoolSlot(Int32 idx, Int32 bytes)
 {
     if (idx < 0 || idx >= BMP_POOL_NUM || bmpPool[idx] == nullptr) return false;
     if (bytes > 0 && bmpPool[idx] == BMP_POOL_RESERVED) {
-        UInt08* buf = (UInt08*)calloc((size_t)bytes, 1);
+        UInt08* buf = AllocBmpPoolBuffer((size_t)bytes);
         if (buf == nullptr) return false;
         bmpPool[idx] = buf;
     }

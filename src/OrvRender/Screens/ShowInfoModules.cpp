@@ -76,6 +76,13 @@ static void ShowInfo_DotsIfFull(UInt32* codes, Int32 n)
     if (codes[n - 2] != 0) codes[n - 4] = codes[n - 3] = codes[n - 2] = '.';
 }
 
+// The road line is cut sooner: three dots in its last three positions as soon as the text reaches
+// the first of them (a 12-character name shows 11 and the dots).
+static void ShowInfo_DotsIfReached(UInt32* codes, Int32 n)
+{
+    if (codes[n - 4] != 0) codes[n - 4] = codes[n - 3] = codes[n - 2] = '.';
+}
+
 // UTF-8 text of the store into a code line of n entries, cut with dots when it fills the line.
 static void ShowInfo_ConvCut(UInt32* codes, const Int08* utf8, Int32 n)
 {
@@ -423,7 +430,7 @@ void ShowModuleNav(UInt08 type, UInt08 moduleId)
     if (updNextRoadName != codeUpdNextRoadName) {
         codeUpdNextRoadName = updNextRoadName;
         ConvUtf8ToUcs(txtRoadName, OrvShared_Text(NavInfo.NextRoadName).s, 15);
-        ShowInfo_DotsIfFull(txtRoadName, 15);
+        ShowInfo_DotsIfReached(txtRoadName, 15);
         ShowBuildTextImage(poolTxtRoadNameIdx, fontLibId[Style_SiYuan_R], 30, 450, 60, txtRoadName, false,
                            &txtRoadNameWidth, &txtRoadNameHeight);
         memcpy(mShowInfo.navRoad, txtRoadName, sizeof(txtRoadName));

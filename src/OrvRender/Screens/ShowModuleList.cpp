@@ -118,7 +118,8 @@ void ModuleList_Prepare(ModuleListState& st, const ModuleListSide& side)
     UInt08 maskBmp[MODULE_LIST_MASK_LEN];
     for (Int32 i = 0; i < MODULE_LIST_MASK_RAMP; i++)
         maskBmp[i] = maskBmp[MODULE_LIST_MASK_LEN - 1 - i] = (UInt08)(255 * i / MODULE_LIST_MASK_RAMP);
-    for (Int32 i = MODULE_LIST_MASK_RAMP; i < MODULE_LIST_MASK_LEN - MODULE_LIST_MASK_RAMP; i++) maskBmp[i] = 255;
+    // The plateau is written last and reaches one texel into the lower ramp: 170 .. 266.
+    for (Int32 i = MODULE_LIST_MASK_RAMP; i <= MODULE_LIST_MASK_LEN - MODULE_LIST_MASK_RAMP; i++) maskBmp[i] = 255;
     glGenTextures(1, &st.maskTex);
     glBindTexture(GL_TEXTURE_2D, st.maskTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -303,6 +304,7 @@ void ModuleList_Report(const ModuleListState& st, const ModuleListSide& side, In
     v.cfmDuration = st.cfmDuration;
     v.clickFeedback = st.clickFeedback;
     v.decInvAlpha = st.decInvAlpha;
+    v.maskTex = st.maskTex;
     if (!drawn) {
         v.decorationDrawn = 0;
         v.titleTga = -1;

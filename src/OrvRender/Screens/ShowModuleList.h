@@ -34,6 +34,7 @@ typedef struct Struct_ShowModuleListSideView {
     Int32   quadEntry[4];   /* entry shown by each icon quad, -1 = quad left out */
     float   quadInvAlpha[4];/* inverted opacity each quad was drawn with */
     Recti   quadRect[4];    /* each quad in screen pixels (rounded) */
+    UInt32  maskTex;        /* the band's mask texture (1 x 436 alpha), once the list was first opened */
 } ShowModuleListSideView;
 
 typedef struct Struct_ShowModuleListView {

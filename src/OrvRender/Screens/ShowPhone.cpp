@@ -126,7 +126,7 @@ static Int32 ShowPhone_Slot(Int32* idx, size_t bytes)
     if (*idx < 0) *idx = GrabAvailableBmpPoolIdx();
     if (*idx < 0) return -1;
     if (bytes > 0 && bmpPool[*idx] == BMP_POOL_RESERVED) {
-        UInt08* bmp = (UInt08*)calloc(bytes, 1);
+        UInt08* bmp = AllocBmpPoolBuffer(bytes);
         if (bmp == nullptr) return -1;
         bmpPool[*idx] = bmp;
     }
@@ -379,11 +379,13 @@ static Int08 ShowPhone_Speaking(ShowPhoneState& st)
     return (Int08)st.PhoneStatus;
 }
 
-// The images of list entry `entry` into row k (an entry outside the list leaves the row empty).
+// The images of list entry `entry` into row k (an entry outside the list, or beyond the store's
+// entries whatever size the list claims, leaves the row empty).
 static void ShowPhone_BuildRow(ShowPhoneState& st, Int32 k, Int32 entry, Int32 n)
 {
-    mShowPhone.rowEntry[k] = (Int16)(entry >= 0 && entry < n ? entry : -1);
-    if (entry < 0 || entry >= n) {
+    const bool inList = entry >= 0 && entry < n && entry < CDU_CTI_LIST_SIZE;
+    mShowPhone.rowEntry[k] = (Int16)(inList ? entry : -1);
+    if (!inList) {
         st.txtListNameWidth[k] = st.txtListNameHeight[k] = st.txtListNumberWidth[k] = st.txtListNumberHeight[k] = 0;
         memset(mShowPhone.rowName[k], 0, sizeof(mShowPhone.rowName[k]));
         return;

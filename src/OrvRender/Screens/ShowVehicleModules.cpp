@@ -112,12 +112,12 @@ const Int32 VM_GRAPH_ROWS_PER_SAMPLE = 9;
 const Int32 VM_HISTORY = 100;
 
 // One arc as a strip of vertex pairs: per step the point at radius r0 then at radius r1 about the
-// left dial's centre (441, 391), texture coordinates against the arc picture's own rectangle.
+// left dial's centre (441, 391), texture coordinates against the arc picture's own rectangle, whose
+// size is known once the picture has loaded.
 void VM_BuildArc(Flt32* vtx, Flt32* txc, Int32 steps, Flt32 a0, Flt32 da, Flt32 r0, Flt32 r1, const Image* pic)
 {
+    Vec2f px[2 * (VM_ENG_POS_STEPS + 1)], gl[2 * (VM_ENG_POS_STEPS + 1)];
     const Int32 n = 2 * (steps + 1);
-    Vec2f* px = (Vec2f*)malloc(sizeof(Vec2f) * (size_t)n);
-    Vec2f* gl = (Vec2f*)malloc(sizeof(Vec2f) * (size_t)n);
     const Flt32 w = pic->w > 0 ? (Flt32)pic->w : 1.0f, h = pic->h > 0 ? (Flt32)pic->h : 1.0f;
     for (Int32 i = 0; i <= steps; i++) {
         const double a = (a0 + i * da) * M_PI / 180.0;
@@ -136,8 +136,21 @@ void VM_BuildArc(Flt32* vtx, Flt32* txc, Int32 steps, Flt32 a0, Flt32 da, Flt32 
         vtx[3 * k + 1] = gl[k].y;
         vtx[3 * k + 2] = SHOW_Z;
     }
-    free(px);
-    free(gl);
+}
+
+// A new graph buffer for the module's slot, its texture still to be made. When the buffer cannot
+// be had the slot goes back to the pool (another screen may take it) and the module goes on
+// without its graph: false.
+bool VM_GraphBuffer(Int32 slot)
+{
+    UInt08* buf = AllocBmpPoolBuffer((size_t)VM_GRAPH_W * VM_GRAPH_H);
+    if (buf == nullptr) {
+        DropBmpPool(slot);
+        return false;
+    }
+    bmpPool[slot] = buf;
+    texPool[slot] = VM_NO_TEX;
+    return true;
 }
 
 // A sample byte as a level of the graph, 0..80.
@@ -379,12 +392,11 @@ void ShowModuleEngCost(UInt08 type, UInt08 moduleId)
     // Preparation, once for both sides, on the first call that shows the module.
     if (localInit == 0) {
         if (!shown) return;
+        // The pictures first: the arcs are built from their sizes.
+        for (Int32 id = PNG_module_energy_cost_avg_unit; id <= PNG_module_energy_cost_shadow; id++) ShowLoadPng(id);
         if (poolGraphIdx == -1) {
             poolGraphIdx = GrabAvailableBmpPoolIdx();
-            if (poolGraphIdx >= 0) {
-                bmpPool[poolGraphIdx] = (UInt08*)calloc((size_t)VM_GRAPH_W * VM_GRAPH_H, 1);
-                texPool[poolGraphIdx] = VM_NO_TEX;
-            }
+            if (poolGraphIdx >= 0 && !VM_GraphBuffer(poolGraphIdx)) poolGraphIdx = -1;
         }
         VM_LoadFontMap(Style_SiYuan_R);
         VM_BuildArc(vtx_positive, txc_positive, VM_ENG_POS_STEPS, 0.5f, 151.2f / VM_ENG_POS_STEPS, 180, 198,
@@ -412,8 +424,7 @@ void ShowModuleEngCost(UInt08 type, UInt08 moduleId)
     // The render clean-up freed the graph's buffer and texture but left the slot ours: a new buffer,
     // and the graph is made again as on the first showing (its texture when it is uploaded).
     if (poolGraphIdx >= 0 && bmpPool[poolGraphIdx] == BMP_POOL_RESERVED) {
-        bmpPool[poolGraphIdx] = (UInt08*)calloc((size_t)VM_GRAPH_W * VM_GRAPH_H, 1);
-        if (bmpPool[poolGraphIdx] == nullptr) poolGraphIdx = -1;  // the slot went back to the pool
+        if (!VM_GraphBuffer(poolGraphIdx)) poolGraphIdx = -1;
         preEnergyCostIdx = 255;
     }
     // A new sample (or a reset of the history) rebuilds the graph.

@@ -224,9 +224,10 @@ Int08 ShowVoiceAssistant(UInt08 state)
         return 0;
     }
     if (state == CduRecord_Exit && s.preState == 255) return 0;
-    if (state != CduRecord_Exit && state != CduRecord_WakeUp && LoopFirst(state) == 0) return 0;
-
+    // Time passes for the animation even in a state that has none: the loop that comes back
+    // steps over it.
     s.duration += mFrameTimeMs;
+    if (state != CduRecord_Exit && state != CduRecord_WakeUp && LoopFirst(state) == 0) return 0;
     Flt32 shadowInvAlpha = 0.0f;
     if (state == CduRecord_WakeUp)
         shadowInvAlpha = WakeUp(s);
