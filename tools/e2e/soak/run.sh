@@ -5,10 +5,10 @@
 #     guide), one after the other, round and round; the drives power the cluster off and on, so the
 #     logo, the self test and the charging, voice and face screens come again and again;
 #   - the head unit: every scenario of tools/hu-sim/scenarios/ (covers, navigation, phone, voice,
-#     notifications), then an upgrade of a 4 MB package, in turn good, signed with a key the
-#     cluster does not trust, and announced with a wrong MD5; then churn: a head unit killed while
-#     it sends a scenario with covers, and one killed in the middle of an upgrade transfer,
-#     followed by a good upgrade;
+#     notifications) round and round, after each round a head unit killed while it sends the
+#     media scenarios (covers), and every SOAK_UPGRADE_S seconds (default 180) an upgrade of a
+#     4 MB package, in turn good, signed with a key the cluster does not trust, announced with a
+#     wrong MD5, and killed in the middle of its transfer (then a good one);
 #   - every SOAK_SAMPLE_S seconds (default 30): VmRSS, RssAnon, threads and open descriptors of the
 #     cluster, and a main-board datagram (frame 0x0E) that must be answered within 2 s.
 # At the end the cluster gets Ctrl-C (SIGINT) and must exit with 0; then a table of the samples,
@@ -19,7 +19,7 @@
 #   tools/e2e/soak/run.sh [MINUTES]      (scripts/soak.sh builds first; without a DISPLAY the soak
 #                                         runs on a private X server)
 #   SOAK_PARTS="drives"                  only some of the work: drives, scenarios, upgrades, churn
-#                                        (default all four)
+#                                        (default all four; the interrupted upgrade is an upgrade)
 #
 # The cluster runs at its default pace; variables of its own (CLUSTER_FPS_CAP, CLUSTER_DAMAGE ...)
 # pass through from the environment. Output in OUT_DIR (default build/e2e/soak): samples.tsv (one
@@ -33,6 +33,7 @@ source "$here/../lib.sh"
 minutes=${1:-60}
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || fail "usage: run.sh [MINUTES] (a whole number of minutes)"
 sample_s=${SOAK_SAMPLE_S:-30}
+upgrade_s=${SOAK_UPGRADE_S:-180}
 parts=" ${SOAK_PARTS:-drives scenarios upgrades churn} "
 warmup_s=$((minutes >= 20 ? 600 : minutes * 30))
 ota=$(mktemp -d)
@@ -131,8 +132,24 @@ churn_upgrade() {
   wait "$husim" 2>/dev/null || true
 }
 
+# One upgrade in turn: good, signed with an untrusted key, announced with a wrong MD5, and one
+# interrupted by a head unit killed mid-transfer, followed by a good one.
+upgrade_turn() {
+  case $(($1 % 4)) in
+    0) hu_run "upgrade, good" upgrade --key "$ota/good.pem" ;;
+    1) hu_run "upgrade, untrusted key" upgrade --key "$ota/bad.pem" ;;
+    2) hu_run "upgrade, wrong MD5" upgrade --key "$ota/good.pem" --md5 0123456789abcdef0123456789abcdef ;;
+    3)
+      churn_upgrade
+      hu_run "upgrade, good, after the interrupted one" upgrade --key "$ota/good.pem"
+      ;;
+  esac
+}
+
+# The scenarios round and round, a head unit killed in the middle of its documents after each
+# round, and an upgrade every upgrade_s seconds (its page replaces the others for a while).
 hu_loop() {
-  local cycle=0 s
+  local turn=0 next_upgrade=$SECONDS s
   while ! stopping; do
     if has scenarios; then
       for s in "${scenarios[@]}"; do
@@ -141,20 +158,13 @@ hu_loop() {
       done
     fi
     stopping && return 0
-    if has upgrades; then
-      case $((cycle % 3)) in
-        0) hu_run "upgrade, good" upgrade --key "$ota/good.pem" ;;
-        1) hu_run "upgrade, untrusted key" upgrade --key "$ota/bad.pem" ;;
-        2) hu_run "upgrade, wrong MD5" upgrade --key "$ota/good.pem" --md5 0123456789abcdef0123456789abcdef ;;
-      esac
+    has churn && churn_documents
+    if has upgrades && [ "$SECONDS" -ge "$next_upgrade" ]; then
+      upgrade_turn $turn
+      turn=$((turn + 1))
+      next_upgrade=$((SECONDS + upgrade_s))
     fi
-    if has churn && ! stopping; then
-      churn_documents
-      churn_upgrade
-      hu_run "upgrade, good, after the interrupted one" upgrade --key "$ota/good.pem"
-    fi
-    has scenarios || has upgrades || has churn || return 0
-    cycle=$((cycle + 1))
+    has scenarios || has churn || sleep 1
   done
 }
 
@@ -163,8 +173,8 @@ cluster=${pids[0]}
 soak_t0=$SECONDS
 pace=${CLUSTER_FPS_CAP:+CLUSTER_FPS_CAP=$CLUSTER_FPS_CAP}
 echo "soak: $minutes min of$parts(pace: ${pace:-the default}), a sample every $sample_s s; output in $out"
-has drives && { drive_loop & pids+=($!); }
-{ has scenarios || has upgrades || has churn; } && { hu_loop & pids+=($!); }
+has drives && { drive_loop 2>>"$out/drives.log" & pids+=($!); }
+{ has scenarios || has upgrades || has churn; } && { hu_loop 2>>"$out/hu-sim.log" & pids+=($!); }
 
 end=$((soak_t0 + minutes * 60))
 next=$soak_t0

@@ -104,8 +104,9 @@ def report(path, warmup_s):
               f"{verdict(slope <= GOAL_SLOPE_MB_H)}")
     print(f"peak VmRSS: {peak:.1f} MB (RssAnon {max(r[2] for r in rows) / 1024:.1f} MB)  "
           f"goal <= {GOAL_PEAK_MB:g}: {verdict(peak <= GOAL_PEAK_MB)}")
+    # The head unit's connection comes and goes between samples: one descriptor of play.
     print(f"threads {min(thr)}..{max(thr)}, descriptors {min(fds)}..{max(fds)} after {warmup_s // 60} min  "
-          f"flat: {verdict(min(thr) == max(thr) and min(fds) == max(fds))}")
+          f"flat: {verdict(min(thr) == max(thr) and max(fds) - min(fds) <= 1)}")
     print(f"bus probes answered: {answered} of {len(rows)} (slowest {worst_ms:.1f} ms)  "
           f"all: {verdict(answered == len(rows))}")
     return 0 if answered == len(rows) else 1
