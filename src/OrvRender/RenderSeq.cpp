@@ -31,6 +31,18 @@ struct SeqState {
     bool running = false, stop = false;
     UInt32 serial = 0;
     RenderSeqView view = {};
+
+    // A program that ends without the render clean-up still ends the worker first.
+    ~SeqState()
+    {
+        if (!worker.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        worker.join();
+    }
 };
 
 SeqState mRenderSeq;
