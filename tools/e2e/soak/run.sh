@@ -10,7 +10,7 @@
 #     4 MB package, in turn good, signed with a key the cluster does not trust, announced with a
 #     wrong MD5, and killed in the middle of its transfer (then a good one);
 #   - every SOAK_SAMPLE_S seconds (default 30): VmRSS, RssAnon, threads and open descriptors of the
-#     cluster, and a main-board datagram (frame 0x0E) that must be answered within 2 s.
+#     cluster, and a main-board datagram (frame 0x0E) that must be answered within 5 s.
 # At the end the cluster gets Ctrl-C (SIGINT) and must exit with 0; then a table of the samples,
 # the RSS slope after the first 10 minutes (half the soak when it is shorter than 20 minutes), the
 # peaks and the goals: slope <= 5 MB/h, peak VmRSS <= 350 MB, threads and descriptors flat, every

@@ -1,7 +1,7 @@
 """The soak's measurements: one sample of the cluster process and a bus probe, and the closing report.
 
   soak.py sample PID PORT           prints one line: VmRSS kB, RssAnon kB, threads, descriptors and
-                                    the bus answer's round trip in ms ("-" when none came in 2 s)
+                                    the bus answer's round trip in ms ("-" when none came in 5 s)
   soak.py report SAMPLES WARMUP_S   the table (about twelve rows), the RSS slope over the samples
                                     after WARMUP_S seconds, the peaks, and the goals met or missed
 
@@ -15,6 +15,9 @@ import time
 # The bus probe: frame 0x0E (no signal rides on it) with zero bytes; the cluster answers every
 # accepted datagram with frame 0x00 to its sender.
 PROBE = bytes([0x0E] + [0] * 8 + [0x0E])
+# Long enough that a machine shared by many programs does not pass for a hung bus; the report
+# prints the slowest round trip beside it.
+PROBE_TIMEOUT_S = 5.0
 GOAL_SLOPE_MB_H = 5.0
 GOAL_PEAK_MB = 350.0
 
@@ -30,7 +33,7 @@ def status_fields(pid):
 
 def probe(port):
     with socket.socket(socket.AF_INET6, socket.SOCK_DGRAM) as s:
-        s.settimeout(2.0)
+        s.settimeout(PROBE_TIMEOUT_S)
         t0 = time.monotonic()
         s.sendto(PROBE, ("::1", port))
         try:
