@@ -62,11 +62,13 @@ event() { echo "$(clock) $*" >>"$out/events.log"; }
 # Runs a program as the current one of loop $1 (so that the end of the soak can stop it) and
 # returns its status.
 play() {
-  local loop=$1
+  local loop=$1 status=0
   shift
   "$@" &
   echo $! >"$out/$loop.pid"
-  wait $!
+  wait $! || status=$?
+  rm -f "$out/$loop.pid"  # its number may soon be another program's
+  return $status
 }
 # Plays one head-unit run named $1 (the command after it) and logs how it ended.
 hu_run() {
@@ -113,6 +115,7 @@ churn_documents() {
   sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
   kill -KILL "$husim" 2>/dev/null && event "head unit: killed $delay ms into the media scenarios"
   wait "$husim" 2>/dev/null || true
+  rm -f "$out/hu.pid"
 }
 
 # A head unit killed in the middle of an upgrade transfer, once the download runs.
@@ -130,6 +133,7 @@ churn_upgrade() {
   sleep "0.$((RANDOM % 3))"
   kill -KILL "$husim" 2>/dev/null && event "head unit: killed in the middle of an upgrade transfer"
   wait "$husim" 2>/dev/null || true
+  rm -f "$out/hu.pid"
 }
 
 # One upgrade in turn: good, signed with an untrusted key, announced with a wrong MD5, and one
