@@ -97,18 +97,19 @@ def report(path, warmup_s):
     thr = [r[3] for r in late] or [r[3] for r in rows]
     fds = [r[4] for r in late] or [r[4] for r in rows]
 
+    after = f"{warmup_s // 60} min" if warmup_s % 60 == 0 else f"{warmup_s} s"
     print()
     if slope is None:
-        print(f"RSS slope after {warmup_s // 60} min: too few samples")
+        print(f"RSS slope after {after}: too few samples")
     else:
         first, last = late[0], late[-1]
-        print(f"RSS slope after {warmup_s // 60} min: {slope:+.1f} MB/h over {len(late)} samples "
+        print(f"RSS slope after {after}: {slope:+.1f} MB/h over {len(late)} samples "
               f"({first[1] / 1024:.1f} -> {last[1] / 1024:.1f} MB)  goal <= {GOAL_SLOPE_MB_H:g}: "
               f"{verdict(slope <= GOAL_SLOPE_MB_H)}")
     print(f"peak VmRSS: {peak:.1f} MB (RssAnon {max(r[2] for r in rows) / 1024:.1f} MB)  "
           f"goal <= {GOAL_PEAK_MB:g}: {verdict(peak <= GOAL_PEAK_MB)}")
     # The head unit's connection comes and goes between samples: one descriptor of play.
-    print(f"threads {min(thr)}..{max(thr)}, descriptors {min(fds)}..{max(fds)} after {warmup_s // 60} min  "
+    print(f"threads {min(thr)}..{max(thr)}, descriptors {min(fds)}..{max(fds)} after {after}  "
           f"flat: {verdict(min(thr) == max(thr) and max(fds) - min(fds) <= 1)}")
     print(f"bus probes answered: {answered} of {len(rows)} (slowest {worst_ms:.1f} ms)  "
           f"all: {verdict(answered == len(rows))}")
