@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_BmpPool.h"
 #include "OrvRender/Res_Model.h"
@@ -14,6 +15,7 @@
 #include "support/ProcMemory.h"
 #include "support/RenderFixtureFiles.h"
 #include "support/StdoutCapture.h"
+#include "support/TestWait.h"
 
 #include <png.h>
 
@@ -110,6 +112,44 @@ TEST_F(RenderRes, PngTableStatesAndMessages)
     // A texture step before any load does nothing either.
     Once_GenPngTexture(0, GL_RGB, GL_RGB);
     EXPECT_EQ(pngStatus[0], Png_Unload);
+}
+
+// Sequence pictures decoded ahead by the worker reach the table through the loader with their own
+// pixels; beyond RENDER_SEQ_AHEAD wishes the oldest gives way; a picture the worker cannot decode
+// is left to the loader, which reports it; a screen that goes drops what was decoded for it.
+TEST_F(RenderRes, SequencePicturesDecodedAhead)
+{
+    const Int32 first = PNG_check_000 + 1;
+    for (Int32 i = 0; i <= RENDER_SEQ_AHEAD; i++)
+        ASSERT_TRUE(WriteFixturePng(pngFilePath[first + i], 1, 1, PNG_COLOR_TYPE_RGB, {(uint8_t)i, 7, 9}));
+    const RenderSeqView start = RenderSeq_View();
+    for (Int32 i = 0; i <= RENDER_SEQ_AHEAD; i++) RenderSeq_Ahead(first + i);
+    ASSERT_TRUE(WaitFor([&] { return RenderSeq_View().held == RENDER_SEQ_AHEAD; }));
+    EXPECT_EQ(RenderSeq_View().decoded - start.decoded, (UInt32)RENDER_SEQ_AHEAD) << "the oldest wish gave way";
+
+    Once_LoadPngData(first + 3);
+    ASSERT_EQ(pngStatus[first + 3], Png_Loaded);
+    EXPECT_EQ(pngImg[first + 3].w, 1);
+    EXPECT_EQ(pngImg[first + 3].fmt, GL_RGB);
+    EXPECT_EQ(pngImg[first + 3].dat[0], 3);
+    EXPECT_EQ(RenderSeq_View().taken - start.taken, 1u);
+    Once_LoadPngData(first);  // its wish gave way: the loader decodes it itself
+    EXPECT_EQ(pngStatus[first], Png_Loaded);
+    EXPECT_EQ(pngImg[first].dat[0], 0);
+    EXPECT_EQ(RenderSeq_View().taken - start.taken, 1u);
+    RenderSeq_Ahead(first + 3);  // loaded already: no wish
+    EXPECT_EQ(RenderSeq_View().held, RENDER_SEQ_AHEAD - 1);
+
+    RenderSeq_Drop(first, first + RENDER_SEQ_AHEAD);
+    EXPECT_EQ(RenderSeq_View().held, 0);
+    EXPECT_EQ(RenderSeq_View().dropped - start.dropped, (UInt32)RENDER_SEQ_AHEAD - 1);
+
+    const Int32 missing = PNG_check_000 + 60;
+    const std::string path = pngFilePath[missing];
+    RenderSeq_Ahead(missing);
+    EXPECT_EQ(Stdout([&] { Once_LoadPngData(missing); }), "load png file fail[" + path + "]\n");
+    EXPECT_EQ(pngStatus[missing], Png_LoadFail);
+    RenderSeq_Stop();
 }
 
 TEST_F(RenderRes, IdentifiersOutsideTablesAreIgnored)

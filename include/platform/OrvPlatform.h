@@ -13,9 +13,14 @@ typedef struct Struct_OrvPlat_Instance OrvPlat_Instance;
 /* A top-level window of some toolkit. Opaque. */
 typedef struct Struct_OrvPlat_Window OrvPlat_Window;
 
-/* Prepares the process before any window exists: lets several threads own toolkit connections
- * and makes the executable's own folder the working directory, so that ./Res/ is found from
- * anywhere. Returns the instance to hand to WinMain. */
+/* Blocks of this many bytes or more are allocated in mappings of their own once the process is
+ * prepared, and given back to the system when freed. */
+enum { ORV_PLAT_MMAP_THRESHOLD = 128 * 1024 };
+
+/* Prepares the process before any window exists: lets several threads own toolkit connections,
+ * fixes the allocator's threshold for blocks in their own mappings (ORV_PLAT_MMAP_THRESHOLD), and
+ * makes the executable's own folder the working directory, so that ./Res/ is found from anywhere.
+ * Returns the instance to hand to WinMain. */
 OrvPlat_Instance* OrvPlat_InitProcess(const char* argv0);
 /* SIGINT (Ctrl-C in the terminal) and SIGTERM set *quitFlag to 1, which ends the program the way
  * closing a window does: the main thread sees the flag and stops the tasks in order. A second such

@@ -6,6 +6,7 @@
 
 #include "OrvRender/RenderProfile.h"
 #include "OrvRender/RenderRecord.h"
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/RenderTune.h"
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Font.h"
@@ -217,7 +218,10 @@ static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 
 
 static void Render_TrackShown(Render_Releasable& set, Int08 shownNow)
 {
-    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) ReleasePngResources(set.first, set.last);
+    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) {
+        ReleasePngResources(set.first, set.last);
+        RenderSeq_Drop(set.first, set.last);
+    }
     set.shown = shownNow;
 }
 
@@ -415,6 +419,7 @@ void* Render(void*)
 
 void* CleanUpRender(void*)
 {
+    RenderSeq_Stop();
     DestroyFontResouces();
     DestroyTgaResources(0, TGA_NUM);
     DestroyPngResources(0, PNG_NUM);
@@ -491,6 +496,22 @@ Int08 Render_PwrOnBmpPlaying(void)
 
 /* ---- Self test ---------------------------------------------------------------------------- */
 
+// Self-test step k draws picture k and, from step 15 on, picture k + 39 behind it, enlarged. The
+// steps only go forward: the pictures of the next steps are decoded ahead by the sequence worker,
+// and those of the steps already played are released at once (the first one stays: its load
+// state tells the first power-on from later ones), so that the 93 pictures are never all held.
+static void Render_SelfTestAheadBehind(Int32 k)
+{
+    static const Int32 kSteps = 3, kLastStep = 53, kLargeFrom = 15, kLargeOffset = 39;
+    for (Int32 s = k + 1; s <= k + kSteps && s <= kLastStep; s++) {
+        if (s >= kLargeFrom) RenderSeq_Ahead(PNG_check_000 + s + kLargeOffset);
+        RenderSeq_Ahead(PNG_check_000 + s);
+    }
+    if (!RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) return;
+    if (k > 1) DestroyPngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
+    if (k > kLargeFrom) DestroyPngResources(PNG_check_000 + kLargeFrom + kLargeOffset, PNG_check_000 + k - 1 + kLargeOffset);
+}
+
 void ShowSelfTest(Int32 duration)
 {
     if (pngStatus[PNG_check_000] != Png_TexGen) return;
@@ -518,6 +539,7 @@ void ShowSelfTest(Int32 duration)
     }
     ShowLoadPng(PNG_check_000 + k);
     Render_DrawPng(PNG_check_000 + k, 0.0f);
+    Render_SelfTestAheadBehind(k);
 }
 
 /* ---- Powered-on cluster ------------------------------------------------------------------- */
@@ -822,6 +844,8 @@ void Render_PwrOffState(void)
     glActiveTexture(GL_TEXTURE0);
     Render_BlendOn();
 
+    // The charging screen shows here with the car off as well; its sequence goes when it does.
+    Render_TrackShown(mRender_ChargingSet, Render_ChargerConnected());
     if (Render_ChargerConnected()) {
         Show(EL.ShowParkingCar, (Int08)0, (Int08)1);
         Show(EL.ShowChargineUI, (Int08)1, OrvShared_Load(Battery), OrvShared_Load(TripRange));

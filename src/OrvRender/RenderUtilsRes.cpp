@@ -11,6 +11,7 @@
 #include "Res_BmpPool.h"
 #include "Res_Model.h"
 #include "Res_Png.h"
+#include "RenderSeq.h"
 #include "Res_Tga.h"
 #include "lib/OrvPng.h"
 
@@ -352,7 +353,15 @@ void Once_InitTgaInfo(void)
     RenderRes_InitTable(mRes_Tga);
 }
 
-void Once_LoadPngData(Int32 id) { RenderRes_LoadData(mRes_Png, id); }
+void Once_LoadPngData(Int32 id)
+{
+    // A sequence picture the worker decoded ahead is taken as it is.
+    if (id >= 0 && id < PNG_NUM && pngStatus[id] == Png_Unload && RenderSeq_Take(id, &pngImg[id])) {
+        pngStatus[id] = Png_Loaded;
+        return;
+    }
+    RenderRes_LoadData(mRes_Png, id);
+}
 void Once_LoadTgaData(Int32 id) { RenderRes_LoadData(mRes_Tga, id); }
 
 void Once_GenPngTexture(Int32 id, GLint interalformat, GLenum format)

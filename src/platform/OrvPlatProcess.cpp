@@ -1,6 +1,7 @@
 // Process start-up: X11 is told that several threads will own display connections (the render
-// window and the frame-entry window live on different workers), and the working directory becomes
-// the executable's folder so that the relative ./Res/ paths hold from anywhere.
+// window and the frame-entry window live on different workers), large blocks get mappings of
+// their own, and the working directory becomes the executable's folder so that the relative
+// ./Res/ paths hold from anywhere.
 #include "platform/OrvPlatform.h"
 
 #include <X11/Xlib.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -27,6 +29,12 @@ OrvPlat_Instance* OrvPlat_InitProcess(const char* argv0)
 {
     static Struct_OrvPlat_Instance instance;
     XInitThreads();
+    // Pictures and their textures are large and come and go (a screen's sequence is decoded again
+    // each time it shows). glibc's threshold for a mapping of its own slides up to the largest
+    // block freed so far, after which such blocks come from the heap, whose freed middle stays
+    // resident and grows with use. A fixed threshold keeps every block from 128 KiB on in its own
+    // mapping, given back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, ORV_PLAT_MMAP_THRESHOLD);
     instance.exeDir = OrvPlat_ExecutableDir(argv0);
     if (chdir(instance.exeDir.c_str()) != 0)
         printf("cannot enter %s: %s\n", instance.exeDir.c_str(), strerror(errno));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/Res_TxtBasic.h"
 #include "OrvRender/Screens/ShowCommon.h"
 #include "Protocol/MainBoard_IIC_App.h"
@@ -64,6 +65,9 @@ constexpr UInt32 kSeqFirst = PNG_Charge_Charging_000;
 constexpr UInt32 kSeqLoop = PNG_Charge_Charging_000 + 21;
 constexpr UInt32 kSeqLast = PNG_Charge_Charging_000 + 43;
 constexpr UInt32 kSeqFrameMs = 50;
+// Pictures decoded ahead of the one drawn: one picture lasts three refreshes, one decode of these
+// wide pictures takes about half a refresh on a software renderer's machine.
+constexpr UInt32 kSeqAhead = 4;
 
 // The bar's left edge, the light's travel limit left of it and the wait before the first display.
 constexpr Int32 kBarLeft = 778;
@@ -204,10 +208,19 @@ void RangeNumber(UInt16 range)
     mShowCharging.kmRect = kmRect;
 }
 
+// The sequence worker decodes the pictures that follow idx (after the last one the loop starts
+// again), so that drawing them never waits for a decode on the render thread.
+void DecodeAhead(UInt32 idx)
+{
+    for (UInt32 next = idx + 1; next <= idx + kSeqAhead; next++)
+        RenderSeq_Ahead((Int32)(next > kSeqLast ? kSeqLoop + (next - kSeqLast - 1) : next));
+}
+
 // A picture of the charging sequence at its place, a quarter larger than stored.
 void DrawSequencePicture(UInt32 idx)
 {
     if (idx < kSeqFirst || idx > kSeqLast) return;
+    DecodeAhead(idx);
     mShowCharging.seqIdx = (Int32)idx;
     ShowTextureAlpha(0.0f);
     if (!Ready((Int32)idx)) return;
@@ -329,6 +342,9 @@ void ShowChargineUI(Int08 visible, UInt08 battery, UInt16 range)
     }
     if (preVisible == 0) {
         for (Int32 id = PNG_ui3_speed_digit_0; id <= PNG_ui3_speed_digit_0 + 9; id++) ShowLoadPng(id);
+        // The sequence's first pictures, decoded while the screen makes its first wait.
+        RenderSeq_Ahead((Int32)kSeqFirst);
+        DecodeAhead(kSeqFirst);
         preState = 0xFF;
         preVisible = 1;
         duration_animation = duration_progress = wait = 0;
@@ -346,8 +362,8 @@ void ShowChargineUI(Int08 visible, UInt08 battery, UInt16 range)
         IF_ONCE = 1;
         duration_animation = 0;
         if (IsAnimated(state)) {
-            if (pngStatus[kSeqFirst] == Png_Unload)
-                for (UInt32 id = kSeqFirst; id <= kSeqLast; id += 2) ShowLoadPng((Int32)id);
+            // The sequence's pictures are decoded ahead of their drawing (DecodeAhead), not all
+            // at once here: 22 wide pictures took a whole tenth of a second in one frame.
             Idx_begin = kSeqFirst;
             Idx_loop = kSeqLoop;
             Idx_end = kSeqLast;

@@ -2,6 +2,7 @@
 // when first shown; the enrolment texts are rasterised once per step into two pool slots.
 #include "OrvRender/Screens/ShowVoiceFace.h"
 
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/Res_TxtHintAlarm.h"
 #include "OrvRender/Screens/ShowCommon.h"
 #include "Protocol/Cdu_TCP_App.h"
@@ -132,9 +133,22 @@ Flt32 Exit(VoiceState& s)
     return (Flt32)(kInLast - s.Idx) / (Flt32)(kInLast - kInFirst);
 }
 
+// The sequence worker decodes the neighbours of the picture drawn within its sequence of 40 (the
+// loops run both ways), so that drawing them never waits for a decode on the render thread.
+void DecodeAroundVoice(UInt32 idx)
+{
+    const UInt32 first = PNG_VAI_in_000 + (idx - PNG_VAI_in_000) / kLoopLen * kLoopLen;
+    static const Int32 kAround[] = {1, -1, 2, -2};
+    for (Int32 d : kAround) {
+        const UInt32 n = idx + (UInt32)d;
+        if (n >= first && n < first + kLoopLen) RenderSeq_Ahead((Int32)n);
+    }
+}
+
 void DrawVoice(UInt32 idx, Flt32 shadowInvAlpha)
 {
     ShowVoiceFaceView& v = mShowVoiceFace;
+    DecodeAroundVoice(idx);
     ShowLoadPng((Int32)idx);
     ShowLoadPng(PNG_VAI_shadow);
     const Image& fig = pngImg[idx];
@@ -306,6 +320,9 @@ Int08 ShowFaceRecognition(UInt08 state)
         }
     }
 
+    // The sequence's next pictures are decoded ahead by the sequence worker.
+    if (animation_state == 1)
+        for (UInt32 n = Idx + 1; n <= Idx + 2 && n <= Idxn; n++) RenderSeq_Ahead((Int32)n);
     ShowLoadPng((Int32)Idx);
     ShowBeginTexture();
     ShowTextureAlpha((GLfloat)InAlp);

@@ -1,0 +1,35 @@
+// Process start-up: after OrvPlat_InitProcess a large block lives in a mapping of its own even
+// after a larger one was freed (glibc's sliding threshold would put it on the heap, whose freed
+// middle stays resident as pictures come and go).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+
+#include "platform/OrvPlatform.h"
+
+// Keeps the compiler from dropping an allocation that nothing reads.
+static void* volatile mBlock;
+
+// Bytes held in mappings of their own while a block of `size` bytes is allocated, minus before.
+static size_t MappedGrowth(size_t size)
+{
+    const size_t before = mallinfo2().hblkhd;
+    mBlock = malloc(size);
+    memset(mBlock, 1, size);
+    const size_t during = mallinfo2().hblkhd;
+    free(mBlock);
+    return during - before;
+}
+
+TEST(PlatProcess, LargeBlocksKeepMappingsOfTheirOwn)
+{
+    OrvPlat_InitProcess("test_plat_process");
+    // A 4 MB picture freed, then pictures of the sizes the sequences use, and one just at the threshold.
+    ASSERT_GE(MappedGrowth(4u << 20), 4u << 20);
+    const size_t sizes[] = {800 * 500 * 4, 1920 * 160 * 4, 340 * 340 * 4, ORV_PLAT_MMAP_THRESHOLD};
+    for (size_t size : sizes) EXPECT_GE(MappedGrowth(size), size) << size << " bytes came from the heap";
+    // A small block stays on the heap.
+    EXPECT_EQ(MappedGrowth(4096), 0u);
+}
