@@ -114,6 +114,22 @@ TEST(DriveScript, BadLinesAreReportedWithTheirLine)
         {"0 set Gear Q", "bad value \"Q\" of Gear"},
         {"0 set Speed 0..300 every 10 times 3", "bad value \"0..300\""},
         {"0 set Speed 10 every 10", "every PERIOD for DURATION"},
+        // Numbers past their range are refused with their line, never clamped and computed with
+        // (a fuzzer found the first: the value overflowed on its way to the raw number).
+        {"44000 set Speed 0 Power 1111111111111111111111111111111111",
+         "bad value \"1111111111111111111111111111111111\" of Power: number out of range"},
+        {"0 set Power -9223372036854775809", "number out of range"},
+        {"0 set Power -9223372036854775808", "outside the field"},
+        {"0 set Power 9223372036854775807..0 every 10 times 2", "outside the field"},
+        {"0 set Speed 0x10000000000000000", "number out of range"},
+        {"4294967296 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"18446744073709551617 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"+4294967296 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"+5 00 00 00 00 00 00 00 00 00 every 4294967296 times 2", "bad period"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 for 4294967296", "bad duration"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 times 1000001", "bad count"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 times -1", "bad count"},
+        {"0 00 00 00 00 00 00 00 00 00 every +1 times 2", "bad period"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -227,6 +243,10 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
         {"(2.0) can0 100##10000000000000000", "remote and CAN FD"},
         {"(2.0) can0 1000#0000000000000000", "bad frame"},
         {"(2.0) can0 100#00000000000000GG", "bad data"},
+        {"(2.0) can0 100#+0000000000000000", "eight data bytes"},
+        {"(2.0) can0 100#+000000000000000", "bad data"},
+        {"(2.0) can0 FFFFFFFF#0000000000000000", "not a frame of base"},
+        {"(1e999) can0 100#0000000000000000", "longer than 2^32 ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

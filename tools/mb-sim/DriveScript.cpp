@@ -6,6 +6,7 @@
 #include "DriveScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,20 @@ namespace {
 
 struct ByteSpec { UInt08 From, To; };
 
+// Digits only, within max: no sign, no blanks, nothing after them.
+bool ParseUnsigned(const std::string& t, int base, unsigned long long max, unsigned long long* v)
+{
+    const char* end = t.data() + t.size();
+    if (t.empty() || !isxdigit((unsigned char)t[0])) return false;
+    std::from_chars_result r = std::from_chars(t.data(), end, *v, base);
+    return r.ec == std::errc() && r.ptr == end && *v <= max;
+}
+
 bool ParseHexByte(const std::string& t, UInt08* v)
 {
-    if (t.size() != 2 || !isxdigit((unsigned char)t[0]) || !isxdigit((unsigned char)t[1])) return false;
-    *v = (UInt08)strtoul(t.c_str(), nullptr, 16);
+    unsigned long long n = 0;
+    if (t.size() != 2 || !ParseUnsigned(t, 16, 0xFF, &n)) return false;
+    *v = (UInt08)n;
     return true;
 }
 
@@ -43,9 +54,8 @@ bool ParseByteSpec(const std::string& t, ByteSpec* b)
 
 bool ParseDecimal(const std::string& t, unsigned long long max, UInt32* v)
 {
-    if (t.empty() || t.size() > 10 || t.find_first_not_of("0123456789") != std::string::npos) return false;
-    unsigned long long n = strtoull(t.c_str(), nullptr, 10);
-    if (n > max) return false;
+    unsigned long long n = 0;
+    if (!ParseUnsigned(t, 10, max, &n)) return false;
     *v = (UInt32)n;
     return true;
 }
@@ -160,7 +170,7 @@ bool DriveScript_IsCandump(const std::string& text)
 }
 
 bool DriveScript_Parse(const std::string& text, const std::string& name, std::vector<DriveFrame>* frames,
-                       std::string* error)
+                       std::string* error, size_t maxFrames)
 {
     frames->clear();
     std::vector<DriveEvent> events;
@@ -221,8 +231,7 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         bool badSum = false;
         std::string why;
         if (!ParseRepeat(w, k, &period, &count, &badSum, &why)) return fail(why);
-        if (events.size() + count > DRIVE_MAX_FRAMES)
-            return fail("drive longer than " + std::to_string(DRIVE_MAX_FRAMES) + " frames");
+        if (events.size() + count > maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if ((unsigned long long)time + (unsigned long long)period * (count - 1) > 0xFFFFFFFFull)
             return fail("drive longer than 2^32 ms");
         for (unsigned long long i = 0; i < count; i++) {
@@ -269,8 +278,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         if (!e.BadSum) memcpy(current, next, sizeof next);
         for (UInt08 id = 0; id < ID_FRAME_R_NUM; id++) {
             if ((changed & (1u << id)) == 0) continue;
-            if (frames->size() >= DRIVE_MAX_FRAMES)
-                return fail("drive longer than " + std::to_string(DRIVE_MAX_FRAMES) + " frames");
+            if (frames->size() >= maxFrames)
+                return fail("drive longer than " + std::to_string(maxFrames) + " frames");
             frames->push_back(DriveFrame{e.TimeMs, id, {}, e.BadSum, e.Line});
             memcpy(frames->back().Data, next[id], 8);
         }
@@ -317,8 +326,8 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
         if (!data.empty() && (data[0] == '#' || data[0] == 'R'))
             return fail("\"" + f + "\": remote and CAN FD frames are not main-board frames");
         if (data.size() != 16) return fail("\"" + f + "\": a main-board frame has eight data bytes");
-        unsigned long canId = strtoul(id.c_str(), nullptr, 16);
-        if (canId < base || canId - base > 0xFF)
+        unsigned long long canId = 0;
+        if (!ParseUnsigned(id, 16, 0x1FFFFFFF, &canId) || canId < base || canId - base > 0xFF)
             return fail("identifier " + id + " is not a frame of base " + std::to_string(base) + " (frame = identifier - base)");
         DriveFrame df{(UInt32)ms, (UInt08)(canId - base), {}, false, lineNo};
         for (int b = 0; b < 8; b++)
