@@ -257,6 +257,15 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
         EXPECT_EQ(error.rfind("my.log:2: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+    // Back from the line before though not from the first (a fuzzer found it: the frames came out
+    // in the log's order, not in time order).
+    std::vector<DriveFrame> frames;
+    std::string error;
+    EXPECT_FALSE(DriveScript_ParseCandump("(1.0) can0 100#0000000000000000\n(213.5) can0 100#0000000000000000\n"
+                                          "(13.8) can0 100#0000000000000000\n",
+                                          "my.log", 0x100, &frames, &error));
+    EXPECT_EQ(error, "my.log:3: time goes backwards");
+    EXPECT_TRUE(frames.empty());
 }
 
 // ---- The example drives, decoded by the codec ------------------------------------------------

@@ -294,7 +294,7 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    double first = -1;
+    double first = -1, previous = -1;
     auto fail = [&](const std::string& what) {
         *error = name + ":" + std::to_string(lineNo) + ": " + what;
         frames->clear();
@@ -312,7 +312,9 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
         double seconds = strtod(stamp.c_str(), &end);
         if (*end != '\0' || stamp.empty() || !(seconds >= 0)) return fail("bad time \"" + w[0] + "\"");
         if (first < 0) first = seconds;
-        if (seconds < first) return fail("time goes backwards");
+        // Against the line before, not only the first: the frames must come out in time order.
+        if (seconds < previous) return fail("time goes backwards");
+        previous = seconds;
         double ms = std::floor((seconds - first) * 1000.0 + 0.5);
         if (ms > 4294967295.0) return fail("log longer than 2^32 ms");
 
