@@ -594,6 +594,10 @@ TEST(MbSim, PlaysADriveOntoTheBusAndReadsEveryAnswer)
     // A script error stops it before anything is sent.
     EXPECT_EQ(RunMbSim({"-a", addr, "/nonexistent.drive"}, &out), 1) << out;
     EXPECT_NE(out.find("/nonexistent.drive: cannot read"), std::string::npos) << out;
+    // A folder opens but cannot be read: refused, where the stream library ended the program with
+    // an exception (a fuzzer found it through the snapshot tool's play).
+    EXPECT_EQ(RunMbSim({"-a", addr, MB_DRIVES_DIR}, &out), 1) << out;
+    EXPECT_NE(out.find(std::string(MB_DRIVES_DIR) + ": cannot read"), std::string::npos) << out;
 }
 
 // A drive converted to a candump log with mb-sim, replayed by mb-sim onto the bus, leaves the

@@ -137,7 +137,10 @@ TEST(SnapshotTool, BadScenariosAndUsageFail)
         {"-e 'fps -1'", 1, "1..1000"},
         {"-e 'frame 100 00 50 00 7D 04 40 09 00'", 1, "bad frame id"},
         {"-e 'play /nonexistent.drive'", 1, "cannot read"},
+        {"-e 'play /'", 1, "/: cannot read"},  // a folder: refused, not an uncaught exception
         {"/nonexistent/scenario.scn", 1, "cannot open"},
+        {"/", 1, "cannot open /"},                          // a folder as the scenario
+        {"-e 'doc music /'", 1, "cannot read /"},           // and as a document
         {"", 2, "usage"},
         {"-x", 2, "usage"},
     };

@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <cstring>
@@ -356,19 +354,31 @@ void DriveScript_WriteCandump(FILE* out, const std::vector<DriveFrame>& frames, 
     }
 }
 
+namespace {
+
+// Reads a whole file with stdio: a read that fails (a directory opens, then fails) is a refusal
+// here, where the stream library would throw and end the program.
+bool ReadWhole(FILE* f, std::string* text)
+{
+    char piece[65536];
+    size_t n;
+    while ((n = fread(piece, 1, sizeof piece, f)) > 0) text->append(piece, n);
+    return ferror(f) == 0;
+}
+
+}  // namespace
+
 bool DriveScript_Load(const std::string& path, UInt32 canBase, std::vector<DriveFrame>* frames,
                       std::string* error)
 {
     std::string text;
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream f(path, std::ios::binary);
-        if (!f) {
-            *error = path + ": cannot read";
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(f), {});
+    FILE* f = path == "-" ? stdin : fopen(path.c_str(), "rb");
+    bool read = f != nullptr && ReadWhole(f, &text);
+    if (f != nullptr && f != stdin) fclose(f);
+    if (!read) {
+        *error = path + ": cannot read";
+        frames->clear();
+        return false;
     }
     if (DriveScript_IsCandump(text)) return DriveScript_ParseCandump(text, path, canBase, frames, error);
     return DriveScript_Parse(text, path, frames, error);
