@@ -8,7 +8,7 @@
 #include "DriveScript.h"
 
 // Frames one fuzzed drive may expand into.
-static const size_t kFuzz_MaxDriveFrames = 2000;
+static const size_t kFuzz_MaxDriveFrames = 500;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

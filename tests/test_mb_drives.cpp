@@ -197,6 +197,26 @@ TEST(DriveScript, SignalLinesChangeTheCurrentBytesAndSendTheFramesTheyChange)
     }
 }
 
+TEST(DriveScript, TheFrameBoundCountsTheFramesSentNotTheLines)
+{
+    // One signal line that sends frames 0x00 and 0x02, then one raw frame: three frames from two
+    // lines. A fuzzer found the raw frame slipping past a bound the signal line had reached.
+    const std::string text = "0 set Speed 10 Temperature 20\n0 01 00 00 00 00 00 00 00 00\n";
+    struct Case { size_t bound; bool ok; };
+    for (const Case& c : {Case{3, true}, Case{2, false}, Case{1, false}}) {
+        SCOPED_TRACE(c.bound);
+        std::vector<DriveFrame> frames;
+        std::string error;
+        EXPECT_EQ(DriveScript_Parse(text, "my.drive", &frames, &error, c.bound), c.ok) << error;
+        EXPECT_LE(frames.size(), c.bound);
+        if (c.ok) {
+            EXPECT_EQ(frames.size(), 3u);
+        } else {
+            EXPECT_NE(error.find("drive longer than " + std::to_string(c.bound) + " frames"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(Candump, ALogReadsBackAsTheFramesItWasWrittenFrom)
 {
     std::vector<DriveFrame> drive;

@@ -258,6 +258,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
     UInt08 current[ID_FRAME_R_NUM][8] = {};
     for (const DriveEvent& e : events) {
         lineNo = e.Line;
+        // A signal line may send several frames: the bound holds for what is sent, raw or not.
+        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if (e.Set.empty()) {
             if (!e.BadSum && e.Frame < ID_FRAME_R_NUM) memcpy(current[e.Frame], e.Data, 8);
             frames->push_back(DriveFrame{e.TimeMs, e.Frame, {}, e.BadSum, e.Line});
