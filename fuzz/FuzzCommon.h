@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <ftw.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Protocol/Cdu_TCP.h"
 #include "Protocol/Cdu_TCP_App.h"
@@ -30,12 +32,27 @@ inline std::string Fuzz_TempDir()
     return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
+/* Removes the file or folder when the process exits: the runs of every target leave no files of
+ * theirs behind (/dev/shm lives in memory). */
+inline void Fuzz_RemoveAtExit(const std::string& path)
+{
+    static std::vector<std::string> paths;
+    if (paths.empty())
+        atexit([] {
+            for (const std::string& p : paths)
+                nftw(p.c_str(), [](const char* f, const struct stat*, int, struct FTW*) { return remove(f); }, 8,
+                     FTW_DEPTH | FTW_PHYS);
+        });
+    paths.push_back(path);
+}
+
 /* Sets the head-unit link to its initial state, with upgrade packages landing in a folder of this
  * process, never under /data. */
 inline void Fuzz_InitHeadUnitLink()
 {
     std::string root = Fuzz_TempDir() + "/orv_fuzz_ota_" + std::to_string(getpid());
     setenv("CLUSTER_OTA_ROOT", root.c_str(), 1);
+    Fuzz_RemoveAtExit(root);
     CDU_TCP_SetInitialValue();
 }
 
@@ -70,7 +87,9 @@ inline void Fuzz_ServeStream(const uint8_t* data, size_t size)
  * read files. */
 inline std::string Fuzz_InputFile(const uint8_t* data, size_t size, const char* ext)
 {
+    static std::string written;
     std::string path = Fuzz_TempDir() + "/orv_fuzz_" + std::to_string(getpid()) + "." + ext;
+    if (written != path) Fuzz_RemoveAtExit(written = path);
     FILE* fp = fopen(path.c_str(), "wb");
     if (fp == nullptr) return "";
     fwrite(data, 1, size, fp);
