@@ -1,5 +1,8 @@
 // Cover pictures as the head unit sends them: the same bytes through the PNG and the JPEG decoder,
-// both into a caller's buffer of the cover size and into a buffer the decoder allocates.
+// into a caller's buffer of the cover size, into one of no size, and into a buffer the decoder
+// allocates. The seeds reach every way out of both decoders but a failed allocation and the
+// checks libpng and libjpeg already make impossible (a row size that does not match the width, a
+// scan line not read from memory).
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -21,6 +24,8 @@ static void Decode(Loader load, const uint8_t* data, size_t size)
         if (bmp != cover.data() || w <= 0 || h <= 0) __builtin_trap();
         if ((size_t)w * (size_t)h * 3 > cover.size()) __builtin_trap();
     }
+    void* none = cover.data();  // a caller's buffer of no size takes nothing
+    if (load(mem.data(), (UInt32)mem.size(), &w, &h, &fmt, &none, 0) != 0) __builtin_trap();
     void* own = nullptr;
     if (load(mem.data(), (UInt32)mem.size(), &w, &h, &fmt, &own, 0) == 1) {
         if (own == nullptr) __builtin_trap();

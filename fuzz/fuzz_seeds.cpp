@@ -1,9 +1,12 @@
 // Writes the seed corpora of the fuzz targets from what the repository already holds: the hu-sim
 // scenarios (head-unit streams, documents, covers), the mb-sim drive scripts (frames, datagrams,
-// field texts, the scripts themselves), the snapshot scenarios, the cluster's texts and the
-// generated pictures and models of Res/. Usage: fuzz_seeds OUTDIR REPODIR RESDIR
+// field texts, the scripts themselves, candump logs), the snapshot scenarios, the cluster's texts
+// and the generated pictures and models of Res/; and a few made here: pictures of every kind the
+// cover decoders meet, upgrade sessions and address texts. (Font seeds are cut from Res/font/ by
+// scripts/fuzz.sh.) Usage: fuzz_seeds OUTDIR REPODIR RESDIR
 #include <cjson/cJSON.h>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -68,6 +71,8 @@ std::vector<uint8_t> Cover(const char* spec)
     return HuSim_EncodeJpeg(px.data(), w, h, 3, 70);
 }
 
+void PictureSeeds();
+
 void HeadUnitSeeds(const std::string& repo)
 {
     int n = 0;
@@ -101,12 +106,82 @@ void HeadUnitSeeds(const std::string& repo)
         Seed("fuzz_hu_stream", Base(path), stream);
         cJSON_Delete(scn);
     }
-    HuSimPngOptions rgba;
-    rgba.colorType = HUSIM_PNG_RGBA;
-    auto px = HuSim_CoverPixels(16, 16, 5);
-    std::vector<uint8_t> px4(16 * 16 * 4, 200);
-    Seed("fuzz_image_mem", "rgba.png", HuSim_EncodePng(px4.data(), 16, 16, rgba));
-    Seed("fuzz_image_mem", "grey.jpg", HuSim_EncodeJpeg(px.data(), 16, 16, 1, 50));
+    PictureSeeds();
+}
+
+std::vector<uint8_t> Png(int w, int h, int colorType, int bitDepth = 8, bool interlace = false)
+{
+    static const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+    HuSimPngOptions o;
+    o.colorType = colorType;
+    o.bitDepth = bitDepth;
+    o.interlace = interlace;
+    if (colorType == HUSIM_PNG_PALETTE) {
+        for (int i = 0; i < 4; i++) o.palette.insert(o.palette.end(), {(uint8_t)(60 * i), 128, (uint8_t)(255 - 60 * i)});
+        o.trns = {255, 128};
+    }
+    size_t bytes = (size_t)w * h * channels[colorType] * (bitDepth == 16 ? 2 : 1);
+    std::vector<uint8_t> px(bytes);
+    for (size_t i = 0; i < bytes; i++) px[i] = colorType == HUSIM_PNG_PALETTE ? (uint8_t)(i % 4) : (uint8_t)(i * 7);
+    return HuSim_EncodePng(px.data(), w, h, o);
+}
+
+std::vector<uint8_t> Jpeg(int w, int h, int components)
+{
+    std::vector<uint8_t> px((size_t)w * h * components, 90);
+    if (w <= 64 && h <= 64) px = HuSim_CoverPixels(w, h, 5);
+    if (components == 1) px.resize((size_t)w * h);
+    return HuSim_EncodeJpeg(px.data(), w, h, components, 50);
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t keep)
+{
+    bytes.resize(keep < bytes.size() ? keep : bytes.size());
+    return bytes;
+}
+
+// One picture for every way the two cover decoders can end: each colour type and depth of PNG,
+// interlaced, larger than the cover buffer, wider than any texture, cut short in the header and
+// in the pixels; colour, grey, oversized, cut and empty JPEG.
+void PictureSeeds()
+{
+    Seed("fuzz_image_mem", "rgb.png", Png(16, 16, HUSIM_PNG_RGB));
+    Seed("fuzz_image_mem", "rgba.png", Png(16, 16, HUSIM_PNG_RGBA));
+    Seed("fuzz_image_mem", "palette.png", Png(16, 16, HUSIM_PNG_PALETTE));
+    Seed("fuzz_image_mem", "grey.png", Png(16, 16, HUSIM_PNG_GREY));
+    Seed("fuzz_image_mem", "grey-alpha.png", Png(16, 16, HUSIM_PNG_GREY_ALPHA));
+    Seed("fuzz_image_mem", "rgb16.png", Png(8, 8, HUSIM_PNG_RGB, 16));
+    Seed("fuzz_image_mem", "interlaced.png", Png(16, 16, HUSIM_PNG_RGB, 8, true));
+    Seed("fuzz_image_mem", "over-cover.png", Png(600, 600, HUSIM_PNG_RGB));
+    Seed("fuzz_image_mem", "over-side.png", Png(4097, 1, HUSIM_PNG_RGB));
+    Seed("fuzz_image_mem", "over-height.png", Png(1, 4097, HUSIM_PNG_RGB));
+    std::vector<uint8_t> png = Png(32, 32, HUSIM_PNG_RGB);
+    Seed("fuzz_image_mem", "cut-header.png", Cut(png, 20));
+    Seed("fuzz_image_mem", "cut-pixels.png", Cut(png, png.size() * 2 / 3));
+    Seed("fuzz_image_mem", "colour.jpg", Jpeg(16, 16, 3));
+    Seed("fuzz_image_mem", "grey.jpg", Jpeg(16, 16, 1));
+    Seed("fuzz_image_mem", "over-cover.jpg", Jpeg(600, 600, 3));
+    Seed("fuzz_image_mem", "over-side.jpg", Jpeg(4104, 8, 3));
+    Seed("fuzz_image_mem", "over-height.jpg", Jpeg(8, 4104, 3));
+    std::vector<uint8_t> jpg = Jpeg(32, 32, 3);
+    Seed("fuzz_image_mem", "cut-header.jpg", Cut(jpg, 40));
+    Seed("fuzz_image_mem", "cut-pixels.jpg", Cut(jpg, jpg.size() * 2 / 3));
+    Seed("fuzz_image_mem", "empty", std::vector<uint8_t>());
+}
+
+// A drive as a candump log: its first frames, then lines that break the log's rules.
+std::string CandumpOf(const std::vector<DriveFrame>& frames)
+{
+    char* text = nullptr;
+    size_t len = 0;
+    FILE* out = open_memstream(&text, &len);
+    if (out == nullptr) return "";
+    std::vector<DriveFrame> first(frames.begin(), frames.begin() + (frames.size() < 40 ? frames.size() : 40));
+    DriveScript_WriteCandump(out, first, DRIVE_CAN_BASE_DEFAULT, "can0", 1700000000.0);
+    fclose(out);
+    std::string log(text, len);
+    free(text);
+    return log;
 }
 
 void MainBoardSeeds(const std::string& repo)
@@ -117,6 +192,7 @@ void MainBoardSeeds(const std::string& repo)
         std::vector<DriveFrame> frames;
         std::string err;
         if (!DriveScript_Parse(text, path, &frames, &err)) continue;
+        Seed("fuzz_candump", Base(path) + ".log", CandumpOf(frames));
         std::vector<uint8_t> records, datagrams;
         std::string fields;
         for (size_t i = 0; i < frames.size() && i < 400; i++) {
@@ -137,6 +213,31 @@ void MainBoardSeeds(const std::string& repo)
         Seed("fuzz_bus_datagram", Base(path), std::vector<uint8_t>(datagrams.begin(), datagrams.begin() + (datagrams.size() < 11 * 64 ? datagrams.size() : 11 * 64)));
     }
     Seed("fuzz_format", "lone", std::string("5 05 a  Bc"));
+    Seed("fuzz_candump", "odd.log", std::string("# comment\n(0.000000) can0 100#0000000000000000\n(0.5) vcan1 10E#FFFFFFFFFFFFFFFF\n"
+                                                "(1.25) can0 0000010A#0102030405060708\n(1.25) can0 100#R\n"));
+    // Both address variables' forms, with ports at and past the ends.
+    const char* addrs[] = {"::1", "[::1]:8090", "[fe80::1%eth0]:9000", "127.0.0.1:8091", "localhost:65535",
+                           "9001", "[::ffff:127.0.0.1]:0", "[::1]:65536", "[::1]:+80", "[]:1"};
+    int a = 0;
+    for (const char* addr : addrs) Seed("fuzz_addr", "addr." + std::to_string(a++), std::string(addr));
+}
+
+// Upgrade sessions in the steps of fuzz_ota_session: a whole transfer, one broken halfway and
+// repeated, a single-frame announcement, a spoiled signature, a piece of its own bytes.
+void UpgradeSeeds()
+{
+    const uint8_t whole[] = {0 | 10 << 3, 2 | 31 << 3, 2 | 31 << 3, 4};
+    const uint8_t broken[] = {0 | 10 << 3, 2 | 20 << 3, 7, 2 | 5 << 3, 0 | 1 << 3, 2 | 31 << 3, 4};
+    const uint8_t single[] = {1 | 31 << 3, 2 | 3 << 3, 7};
+    const uint8_t spoiled[] = {5 | 7 << 3, 2 | 3 << 3, 4, 7};
+    const uint8_t own[] = {0, 3, 4, 'a', 'b', 'c', 'd', 4};
+    const uint8_t json[] = {6, 21, '{', '"', 'm', 'd', '5', '"', ':', '"', 'x', '"', ',', '"', 's', 'i', 'g', 'n', '"', ':', '[', ']', '}', 7};
+    Seed("fuzz_ota_session", "whole", std::vector<uint8_t>(whole, whole + sizeof whole));
+    Seed("fuzz_ota_session", "broken", std::vector<uint8_t>(broken, broken + sizeof broken));
+    Seed("fuzz_ota_session", "single", std::vector<uint8_t>(single, single + sizeof single));
+    Seed("fuzz_ota_session", "spoiled", std::vector<uint8_t>(spoiled, spoiled + sizeof spoiled));
+    Seed("fuzz_ota_session", "own-piece", std::vector<uint8_t>(own, own + sizeof own));
+    Seed("fuzz_ota_session", "json", std::vector<uint8_t>(json, json + sizeof json));
 }
 
 void RenderSeeds(const std::string& repo, const std::string& res)
@@ -181,6 +282,7 @@ int main(int argc, char** argv)
     mkdir(gOut.c_str(), 0755);
     HeadUnitSeeds(argv[2]);
     MainBoardSeeds(argv[2]);
+    UpgradeSeeds();
     RenderSeeds(argv[2], argv[3]);
     return 0;
 }

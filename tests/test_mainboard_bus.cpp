@@ -334,7 +334,16 @@ TEST(MainBoardBusAddress, ParsesLoopbackAddressesAndRefusesOthers)
         {"[2001:db8::1]:9000", false, 0, 0},
         {"example.com:9000", false, 0, 0},
         // Malformed.
+        {"[::1]:65535", true, AF_INET6, 65535},
+        {"[::1]:000009005", true, AF_INET6, 9005},
+        // Ports past 16 bits or not plain digits.
         {"[::1]:70000", false, 0, 0},
+        {"[::1]:65536", false, 0, 0},
+        {"[::1]:18446744073709551616", false, 0, 0},
+        {"[::1]:+9000", false, 0, 0},
+        {"[::1]:-1", false, 0, 0},
+        {"[::1]: 9000", false, 0, 0},
+        {"65536", false, 0, 0},
         {"[::1]:", false, 0, 0},
         {"[::1", false, 0, 0},
         {"[::1]x", false, 0, 0},

@@ -117,6 +117,22 @@ TEST(DriveScript, BadLinesAreReportedWithTheirLine)
         {"0 set Gear Q", "bad value \"Q\" of Gear"},
         {"0 set Speed 0..300 every 10 times 3", "bad value \"0..300\""},
         {"0 set Speed 10 every 10", "every PERIOD for DURATION"},
+        // Numbers past their range are refused with their line, never clamped and computed with
+        // (a fuzzer found the first: the value overflowed on its way to the raw number).
+        {"44000 set Speed 0 Power 1111111111111111111111111111111111",
+         "bad value \"1111111111111111111111111111111111\" of Power: number out of range"},
+        {"0 set Power -9223372036854775809", "number out of range"},
+        {"0 set Power -9223372036854775808", "outside the field"},
+        {"0 set Power 9223372036854775807..0 every 10 times 2", "outside the field"},
+        {"0 set Speed 0x10000000000000000", "number out of range"},
+        {"4294967296 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"18446744073709551617 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"+4294967296 00 00 00 00 00 00 00 00 00", "bad time"},
+        {"+5 00 00 00 00 00 00 00 00 00 every 4294967296 times 2", "bad period"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 for 4294967296", "bad duration"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 times 1000001", "bad count"},
+        {"0 00 00 00 00 00 00 00 00 00 every 1 times -1", "bad count"},
+        {"0 00 00 00 00 00 00 00 00 00 every +1 times 2", "bad period"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -184,6 +200,26 @@ TEST(DriveScript, SignalLinesChangeTheCurrentBytesAndSendTheFramesTheyChange)
     }
 }
 
+TEST(DriveScript, TheFrameBoundCountsTheFramesSentNotTheLines)
+{
+    // One signal line that sends frames 0x00 and 0x02, then one raw frame: three frames from two
+    // lines. A fuzzer found the raw frame slipping past a bound the signal line had reached.
+    const std::string text = "0 set Speed 10 Temperature 20\n0 01 00 00 00 00 00 00 00 00\n";
+    struct Case { size_t bound; bool ok; };
+    for (const Case& c : {Case{3, true}, Case{2, false}, Case{1, false}}) {
+        SCOPED_TRACE(c.bound);
+        std::vector<DriveFrame> frames;
+        std::string error;
+        EXPECT_EQ(DriveScript_Parse(text, "my.drive", &frames, &error, c.bound), c.ok) << error;
+        EXPECT_LE(frames.size(), c.bound);
+        if (c.ok) {
+            EXPECT_EQ(frames.size(), 3u);
+        } else {
+            EXPECT_NE(error.find("drive longer than " + std::to_string(c.bound) + " frames"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(Candump, ALogReadsBackAsTheFramesItWasWrittenFrom)
 {
     std::vector<DriveFrame> drive;
@@ -230,6 +266,10 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
         {"(2.0) can0 100##10000000000000000", "remote and CAN FD"},
         {"(2.0) can0 1000#0000000000000000", "bad frame"},
         {"(2.0) can0 100#00000000000000GG", "bad data"},
+        {"(2.0) can0 100#+0000000000000000", "eight data bytes"},
+        {"(2.0) can0 100#+000000000000000", "bad data"},
+        {"(2.0) can0 FFFFFFFF#0000000000000000", "not a frame of base"},
+        {"(1e999) can0 100#0000000000000000", "longer than 2^32 ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -240,6 +280,15 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
         EXPECT_EQ(error.rfind("my.log:2: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+    // Back from the line before though not from the first (a fuzzer found it: the frames came out
+    // in the log's order, not in time order).
+    std::vector<DriveFrame> frames;
+    std::string error;
+    EXPECT_FALSE(DriveScript_ParseCandump("(1.0) can0 100#0000000000000000\n(213.5) can0 100#0000000000000000\n"
+                                          "(13.8) can0 100#0000000000000000\n",
+                                          "my.log", 0x100, &frames, &error));
+    EXPECT_EQ(error, "my.log:3: time goes backwards");
+    EXPECT_TRUE(frames.empty());
 }
 
 // ---- The example drives, decoded by the codec ------------------------------------------------
@@ -568,6 +617,10 @@ TEST(MbSim, PlaysADriveOntoTheBusAndReadsEveryAnswer)
     // A script error stops it before anything is sent.
     EXPECT_EQ(RunMbSim({"-a", addr, "/nonexistent.drive"}, &out), 1) << out;
     EXPECT_NE(out.find("/nonexistent.drive: cannot read"), std::string::npos) << out;
+    // A folder opens but cannot be read: refused, where the stream library ended the program with
+    // an exception (a fuzzer found it through the snapshot tool's play).
+    EXPECT_EQ(RunMbSim({"-a", addr, MB_DRIVES_DIR}, &out), 1) << out;
+    EXPECT_NE(out.find(std::string(MB_DRIVES_DIR) + ": cannot read"), std::string::npos) << out;
 }
 
 // A drive converted to a candump log with mb-sim, replayed by mb-sim onto the bus, leaves the

@@ -3,6 +3,7 @@
 // name comes back out of the decoder, and every signal a decoder writes is in the table.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <random>
@@ -130,6 +131,21 @@ TEST(SignalTable, ValuesAreReadByNumberOrNameAndRefusedOutsideTheField)
         {"HintID", "POWER_READY", true, ID_HINT_POWER_READY},
         {"MenuMediaSrcFlg", "0x1F", true, 0x1F},
         {"MenuMediaSrcFlg", "0x18", false, 0},  // bits 0, 1, 2 and 4 are always set
+        // Numbers at and past the ends of a long: refused, never clamped and computed with.
+        {"Power", "1111111111111111111111111111111111", false, 0},
+        {"Power", "-1111111111111111111111111111111111", false, 0},
+        {"Power", "9223372036854775807", false, 0},   // a long, but far outside the field
+        {"Power", "9223372036854775808", false, 0},
+        {"Power", "-9223372036854775808", false, 0},
+        {"Speed", "0x7FFFFFFFFFFFFFFF", false, 0},
+        {"Speed", "0x10000000000000000", false, 0},
+        {"Speed", "0xFA", true, 250},
+        {"Speed", "0x-5", false, 0},
+        {"Speed", "+5", false, 0},
+        {"Speed", " 5", false, 0},
+        {"Speed", "5 ", false, 0},
+        {"Speed", "-", false, 0},
+        {"Speed", "00120", true, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.signal) + " " + c.text);
@@ -145,6 +161,21 @@ TEST(SignalTable, ValuesAreReadByNumberOrNameAndRefusedOutsideTheField)
         }
     }
     EXPECT_EQ(MB_SIG_Find("Sped"), nullptr);
+}
+
+TEST(SignalTable, TheEndsOfALongHaveNoRawNumber)
+{
+    // Offsets of -250 (Power), -100 (Temperature) and 0: taking them off the extreme values must
+    // not overflow.
+    for (const char* name : {"Power", "Speed", "Temperature", "TripRange"}) {
+        SCOPED_TRACE(name);
+        const MbSignal* sig = MB_SIG_Find(name);
+        ASSERT_NE(sig, nullptr);
+        UInt32 raw = 12345;
+        EXPECT_EQ(MB_SIG_ValueToRaw(sig, LONG_MAX, &raw), -1);
+        EXPECT_EQ(MB_SIG_ValueToRaw(sig, LONG_MIN, &raw), -1);
+        EXPECT_EQ(raw, 12345u);
+    }
 }
 
 TEST(SignalTable, SettingASelectedSignalSetsItsSelectorAndSendsTheDecodingFrame)

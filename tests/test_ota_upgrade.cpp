@@ -235,6 +235,8 @@ TEST_F(OtaUpgrade, WrongSignatureIsRefusedAndWritesNoPackage)
     EXPECT_EQ(OrvShared_Load(UpgradeInfo.Md5), nullptr);
     EXPECT_EQ(OrvShared_Load(UpgradeInfo.Sign), nullptr);
     EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), (UInt32)(PackageSize() - kPieces[0])) << "later pieces are only counted";
+    hu.Close();
+    EXPECT_EQ(OrvShared_Load(OtaState), OTA_DECRYPT_FAIL) << "a refused transfer was never open: nothing to interrupt";
 }
 
 TEST_F(OtaUpgrade, BrokenAnnouncementsChangeNothing)
@@ -324,25 +326,61 @@ TEST_F(OtaUpgrade, ShellMetacharactersInTheTextFailAndRunNothing)
     }
 }
 
-TEST_F(OtaUpgrade, ConnectionDroppedMidTransferKeepsTransfering)
+TEST_F(OtaUpgrade, ConnectionDroppedMidTransferEndsInterrupted)
 {
     std::vector<uint8_t> package = Package(PackageSize(), 8);
     std::string md5 = HuSim_Md5Hex(package.data(), package.size());
     std::vector<HuSimFrame> frames = FourPieceFrames(package, md5, HuSim_SignMd5Text(gPrivate, md5));
-    HeadUnit hu;
-    ASSERT_TRUE(hu.SendAllAcked(std::vector<HuSimFrame>(frames.begin(), frames.begin() + 2)));
-    EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), (UInt32)(kPieces[0] + kPieces[1]));
-    hu.Close();
-    EXPECT_EQ(OrvShared_Load(OtaState), OTA_TRANSFERING);
-    EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), 0u);
-    EXPECT_EQ(OrvShared_Load(UpgradeInfo.Md5), nullptr);
-    EXPECT_EQ(ReadAll(OtaPath(OTA_PATH_PACKAGE)).size(), kPieces[0] + kPieces[1])
-        << "the file is closed with what had arrived";
+    HuSimFrame bare = frames[0];  // the announcement without its first piece
+    bare.bin.clear();
+    HuSimFrame single = frames[0];  // an announcement alone: no next frame can follow it
+    single.frmType = FRM_TYPE_SINGLE;
+    struct Case {
+        const char*             name;
+        std::vector<HuSimFrame> sent;
+        UInt32                  received;
+        UInt08                  stateBefore;
+    };
+    const Case cases[] = {
+        {"two of four pieces", {frames[0], frames[1]}, (UInt32)(kPieces[0] + kPieces[1]), OTA_TRANSFERING},
+        {"announcement without a piece", {bare}, 0, OTA_DECRYPT_SUCC},
+        {"single-frame announcement", {single}, (UInt32)kPieces[0], OTA_TRANSFERING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HeadUnit hu;
+        ASSERT_TRUE(hu.SendAllAcked(c.sent));
+        EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), c.received);
+        EXPECT_EQ(OrvShared_Load(OtaState), c.stateBefore);
+        testing::internal::CaptureStdout();
+        hu.Close();
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("ota: transfer interrupted after " + std::to_string(c.received) + " of " +
+                           std::to_string(PackageSize()) + " bytes\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(OtaLines(out), "   OtaState Update[" + std::to_string(c.stateBefore) + "]->[2]\n");
+        EXPECT_EQ(OrvShared_Load(OtaState), OTA_TRANSFER_INT) << "a final state the upgrade page times out";
+        EXPECT_FALSE(Exists(OtaPath(OTA_PATH_PACKAGE))) << "nothing may take the partial file for a package";
+        EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), 0u);
+        EXPECT_EQ(OrvShared_Load(UpgradeInfo.Md5), nullptr);
+    }
 
-    // A next frame on a new connection belongs to no transfer.
+    // A next frame on a new connection belongs to no transfer; a new announcement works as before.
     HeadUnit again;
     EXPECT_TRUE(again.SendIgnored(frames[2]));
     EXPECT_EQ(OrvShared_Load(UpgradeInfo.RecvSize), 0u);
+    EXPECT_EQ(OrvShared_Load(OtaState), OTA_TRANSFER_INT);
+    ASSERT_TRUE(again.SendAllAcked(frames));
+    EXPECT_EQ(OrvShared_Load(OtaState), OTA_TRANSFER_SUCC);
+    EXPECT_EQ(ReadAll(OtaPath(OTA_PATH_PACKAGE)), package);
+    testing::internal::CaptureStdout();
+    again.Close();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("interrupted"), std::string::npos) << "a finished transfer is not cut short: " << out;
+    EXPECT_EQ(OrvShared_Load(OtaState), OTA_TRANSFER_SUCC);
+    EXPECT_TRUE(Exists(OtaPath(OTA_PATH_PACKAGE)));
 }
 
 TEST_F(OtaUpgrade, NotificationOfAnUnknownSegmentIsStillAcknowledged)

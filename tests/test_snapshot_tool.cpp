@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <utility>
 #include <string>
 #include <sys/wait.h>
@@ -129,8 +130,20 @@ TEST(SnapshotTool, BadScenariosAndUsageFail)
         {"-e 'set Gear'", 1, "NAME VALUE pairs"},
         {"-e 'set Vehicle.Speed fast'", 1, "bad value fast of Vehicle.Speed: not a number"},
         {"-e 'set Vehicle.Powertrain.Transmission.SelectedGear D'", 1, "not a value of this VSS path"},
+        // Numbers past their range are refused, never cut to fit.
+        {"-e 'set Speed 0 Power 1111111111111111111111111111111111'", 1,
+         "bad value 1111111111111111111111111111111111 of Power: number out of range"},
+        {"-e 'set Power 9223372036854775807'", 1, "value outside the field"},
+        {"-e 'wait 18446744073709551616'", 1, "wait needs milliseconds"},
+        {"-e 'frames 10000001'", 1, "frames needs a count"},
+        {"-e 'tick 0x100000000'", 1, "32-bit"},
+        {"-e 'fps -1'", 1, "1..1000"},
+        {"-e 'frame 100 00 50 00 7D 04 40 09 00'", 1, "bad frame id"},
         {"-e 'play /nonexistent.drive'", 1, "cannot read"},
+        {"-e 'play /'", 1, "/: cannot read"},  // a folder: refused, not an uncaught exception
         {"/nonexistent/scenario.scn", 1, "cannot open"},
+        {"/", 1, "cannot open /"},                          // a folder as the scenario
+        {"-e 'doc music /'", 1, "cannot read /"},           // and as a document
         {"", 2, "usage"},
         {"-x", 2, "usage"},
     };
@@ -139,6 +152,13 @@ TEST(SnapshotTool, BadScenariosAndUsageFail)
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+    // In a scenario file the refusal names its line.
+    std::string scn = std::string(SNAPSHOT_OUT) + "/out-of-range.scn";
+    std::ofstream(scn) << "fps 30\nset Speed 0 Power 1111111111111111111111111111111111\nshot never.png\n";
+    Result r = RunSnapshot(scn);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(scn + ":2: bad value"), std::string::npos) << r.output;
+    remove(scn.c_str());
 }
 
 // The picture of a page as two scenarios put it: equal pixels, and something else than the page

@@ -13,8 +13,8 @@ extern volatile Int08 globIpv6_NetworkInstalled;
 extern volatile UInt32 CduComSrvPnt;
 
 /* The address the server listens on: "::1" and "8090" unless the environment variable
- * CLUSTER_HU_ADDR gives "ADDR", "ADDR%ZONE", "[ADDR%ZONE]" or "[ADDR%ZONE]:PORT". Returns 1, or 0
- * when the variable is malformed or does not fit the buffers. */
+ * CLUSTER_HU_ADDR gives "ADDR", "ADDR%ZONE", "[ADDR%ZONE]" or "[ADDR%ZONE]:PORT" (PORT: 0..65535 in
+ * decimal digits). Returns 1, or 0 when the variable is malformed or does not fit the buffers. */
 Int08 CDUC_Task_ListenAddress(char* host, UInt32 hostSize, char* port, UInt32 portSize);
 /* The port the server is bound to while it listens (useful with port 0), else 0. */
 UInt16 CDUC_Task_ListenPort(void);

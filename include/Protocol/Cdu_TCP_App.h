@@ -279,10 +279,11 @@ void CDU_TCP_SetOtaState(UInt08 state);
  * and the upgrade package file are forgotten (set to null) without being freed or closed. OtaState is not touched. Called when the link
  * task starts and before each connection. */
 void CDU_TCP_SetInitialValue(void);
-/* Puts the store into the same empty state after a connection: Sign and Md5 are freed, the
- * upgrade package file is closed, and every
- * change counter steps by one so that every reader refreshes. OtaState is not touched. Safe to
- * call more than once. */
+/* Puts the store into the same empty state after a connection: Sign and Md5 are freed, every
+ * change counter steps by one so that every reader refreshes. A transfer still open (the package
+ * file open) ends as interrupted: "ota: transfer interrupted after R of F bytes" is logged, the
+ * partial package file is removed and OtaState becomes OTA_TRANSFER_INT; otherwise OtaState is not
+ * touched. Safe to call more than once. */
 void CDU_TCP_EndServe(void);
 
 #endif

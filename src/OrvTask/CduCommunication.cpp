@@ -8,7 +8,9 @@
 #include "OrvTask/CduCommunication.h"
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,8 +59,15 @@ Int08 CDUC_Task_ListenAddress(char* host, UInt32 hostSize, char* port, UInt32 po
     if (close == nullptr || (UInt32)(close - env - 1) >= hostSize || close == env + 1) return 0;
     snprintf(host, hostSize, "%.*s", (int)(close - env - 1), env + 1);
     if (close[1] == 0) return 1;
-    if (close[1] != ':' || close[2] == 0 || strlen(close + 2) >= portSize) return 0;
-    snprintf(port, portSize, "%s", close + 2);
+    // The port is a number of 0..65535, digits only: the resolver would take a service name, and
+    // a number past 65535 would reach the socket cut to 16 bits.
+    const char* digits = close + 2;
+    const char* last = digits + strlen(digits);
+    unsigned long n = 0;
+    std::from_chars_result r = std::from_chars(digits, last, n, 10);
+    if (close[1] != ':' || !isdigit((unsigned char)digits[0]) || r.ec != std::errc() || r.ptr != last || n > 65535)
+        return 0;
+    if (snprintf(port, portSize, "%lu", n) >= (int)portSize) return 0;
     return 1;
 }
 

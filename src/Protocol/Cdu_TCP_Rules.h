@@ -34,7 +34,9 @@ bool CDU_TCP_DecodeUpgrade(const cJSON* doc, const UInt08* binData, UInt32 binSz
 
 /* Appends a next piece of the package (the transfer is open); last closes the file and checks it. */
 void CDU_TCP_OtaNextPiece(const UInt08* binData, UInt32 binSz, bool last);
-/* The package file at the end of a connection: closed (closeIt) or, at start-up, forgotten. */
+/* The package file at the end of a connection (closeIt): a transfer still open ends as
+ * interrupted (one log line, the partial file removed, OTA_TRANSFER_INT). At start-up (!closeIt)
+ * the file is only forgotten. */
 void CDU_TCP_OtaReleaseFile(bool closeIt);
 
 #endif

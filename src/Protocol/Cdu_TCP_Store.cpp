@@ -214,6 +214,7 @@ void ResetSingles(CDU_TCP_CounterRule rule)
 }
 
 // OtaState is left alone on purpose: an upgrade's outcome outlives the connection that brought it.
+// Only a transfer the connection cut short changes it, to interrupted (CDU_TCP_OtaReleaseFile).
 void ResetStore(CDU_TCP_CounterRule rule)
 {
     CDU_TCP_ResetNav(rule);

@@ -32,8 +32,13 @@ namespace {
 
 const int    OTA_SIGN_SIZE = 256;
 const size_t OTA_MD5_TEXT_LEN = 32;
-// A failed check holds the worker this long, as the checks always have.
+// A failed check holds the worker this long, as the checks always have. The fuzz build names a
+// shorter pause (ORV_FUZZ_OTA_FAIL_PAUSE_MS) so that a fuzzed session runs thousands of checks.
+#ifdef ORV_FUZZ_OTA_FAIL_PAUSE_MS
+const UInt32 OTA_FAIL_PAUSE_MS = ORV_FUZZ_OTA_FAIL_PAUSE_MS;
+#else
 const UInt32 OTA_FAIL_PAUSE_MS = 1500;
+#endif
 const size_t OTA_READ_PIECE = 1 << 16;
 
 struct OtaPathEntry {
@@ -197,6 +202,20 @@ void WritePiece(const UInt08* bin, UInt32 binSz)
     if (fwrite(bin, 1, binSz, pOtaDataFile) != binSz) printf("ota: writing the package failed\n");
 }
 
+// The connection ended while the package file was open. What arrived is not the package, so the
+// file goes (nothing may take it for a whole one) and the upgrade ends as interrupted: a final
+// state the upgrade page shows and times out, instead of a download that no longer runs.
+void EndInterruptedTransfer(void)
+{
+    printf("ota: transfer interrupted after %u of %u bytes\n", (unsigned)OrvShared_Load(UpgradeInfo.RecvSize),
+           (unsigned)OrvShared_Load(UpgradeInfo.FileSize));
+    ClosePackageFile();
+    char path[600];
+    if (CDU_TCP_OtaPath(OTA_PATH_PACKAGE, path, sizeof(path)) && remove(path) != 0 && errno != ENOENT)
+        printf("ota: cannot remove %s\n", path);
+    CDU_TCP_SetOtaState(OTA_TRANSFER_INT);
+}
+
 UInt32 AnnouncedSize(const cJSON* item)
 {
     double v = cJSON_IsNumber(item) ? item->valuedouble : (double)item->valueint;
@@ -287,6 +306,6 @@ void CDU_TCP_OtaNextPiece(const UInt08* binData, UInt32 binSz, bool last)
 
 void CDU_TCP_OtaReleaseFile(bool closeIt)
 {
-    if (closeIt) ClosePackageFile();
+    if (closeIt && pOtaDataFile != nullptr) EndInterruptedTransfer();
     pOtaDataFile = nullptr;
 }

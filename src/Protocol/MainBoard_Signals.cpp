@@ -6,6 +6,7 @@
 #include "Protocol/MainBoard_IIC_App.h"
 #include "MainBoard_SignalNames.h"
 
+#include <charconv>
 #include <ctype.h>
 #include <initializer_list>
 #include <stdlib.h>
@@ -495,7 +496,9 @@ bool IsSpecialRaw(const MbSignal* sig, UInt32 raw)
 
 Int32 MB_SIG_ValueToRaw(const MbSignal* sig, long value, UInt32* raw)
 {
-    long scaled = value - sig->Offset;
+    // A value so far out that taking the offset off overflows has no raw number and no special.
+    long scaled = 0;
+    if (__builtin_sub_overflow(value, (long)sig->Offset, &scaled)) return -1;
     bool onScale = scaled >= 0 && scaled % sig->Factor == 0 &&
                    ((unsigned long)(scaled / sig->Factor) & ~(unsigned long)MB_SIG_RawMask(sig)) == 0;
     UInt32 plain = onScale ? (UInt32)(scaled / sig->Factor) : 0;
@@ -541,15 +544,24 @@ Int32 MB_SIG_ParseValue(const MbSignal* sig, const char* text, long* value, cons
         *why = "no value";
         return -1;
     }
-    char* end = nullptr;
+    // A number is digits only (no blanks, no "+", a "-" only before decimal digits); one beyond
+    // the range of a long is refused here rather than clamped and computed with.
     bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    long n = hex ? strtol(text + 2, &end, 16) : strtol(text, &end, 10);
-    bool digits = hex ? (text[2] != '\0' && *end == '\0')
-                      : (*end == '\0' && (isdigit((unsigned char)text[0]) ||
-                                         (text[0] == '-' && isdigit((unsigned char)text[1]))));
-    if (digits) {
-        *value = n;
-        return 0;
+    const char* digits = hex ? text + 2 : text;
+    bool number = hex ? isxdigit((unsigned char)digits[0]) != 0
+                      : isdigit((unsigned char)digits[digits[0] == '-' ? 1 : 0]) != 0;
+    if (number) {
+        const char* last = digits + strlen(digits);
+        long n = 0;
+        std::from_chars_result r = std::from_chars(digits, last, n, hex ? 16 : 10);
+        if (r.ec == std::errc::result_out_of_range) {
+            *why = "number out of range";
+            return -1;
+        }
+        if (r.ec == std::errc() && r.ptr == last) {
+            *value = n;
+            return 0;
+        }
     }
     // A name: in full, or what follows the enumeration's common prefix ("D" for "GEAR_D").
     const MbSigValueName* found = nullptr;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <jpeglib.h>
 #include <png.h>
@@ -135,10 +134,17 @@ std::vector<uint8_t> HuSim_CoverPixels(int w, int h, uint32_t seed)
 
 bool HuSim_ReadFile(const std::string& path, std::vector<uint8_t>* out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    // stdio, not a file stream: a folder opens and then fails to read, which the stream library
+    // reports by throwing.
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    out->clear();
+    uint8_t piece[65536];
+    size_t n;
+    while ((n = fread(piece, 1, sizeof piece, f)) > 0) out->insert(out->end(), piece, piece + n);
+    bool ok = ferror(f) == 0;
+    fclose(f);
+    return ok;
 }
 
 bool HuSim_LoadCover(const std::string& spec, const std::string& baseDir, std::vector<uint8_t>* out)

@@ -6,11 +6,10 @@
 #include "DriveScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <cstring>
@@ -23,10 +22,20 @@ namespace {
 
 struct ByteSpec { UInt08 From, To; };
 
+// Digits only, within max: no sign, no blanks, nothing after them.
+bool ParseUnsigned(const std::string& t, int base, unsigned long long max, unsigned long long* v)
+{
+    const char* end = t.data() + t.size();
+    if (t.empty() || !isxdigit((unsigned char)t[0])) return false;
+    std::from_chars_result r = std::from_chars(t.data(), end, *v, base);
+    return r.ec == std::errc() && r.ptr == end && *v <= max;
+}
+
 bool ParseHexByte(const std::string& t, UInt08* v)
 {
-    if (t.size() != 2 || !isxdigit((unsigned char)t[0]) || !isxdigit((unsigned char)t[1])) return false;
-    *v = (UInt08)strtoul(t.c_str(), nullptr, 16);
+    unsigned long long n = 0;
+    if (t.size() != 2 || !ParseUnsigned(t, 16, 0xFF, &n)) return false;
+    *v = (UInt08)n;
     return true;
 }
 
@@ -44,9 +53,8 @@ bool ParseByteSpec(const std::string& t, ByteSpec* b)
 
 bool ParseDecimal(const std::string& t, unsigned long long max, UInt32* v)
 {
-    if (t.empty() || t.size() > 10 || t.find_first_not_of("0123456789") != std::string::npos) return false;
-    unsigned long long n = strtoull(t.c_str(), nullptr, 10);
-    if (n > max) return false;
+    unsigned long long n = 0;
+    if (!ParseUnsigned(t, 10, max, &n)) return false;
     *v = (UInt32)n;
     return true;
 }
@@ -165,7 +173,7 @@ bool DriveScript_IsCandump(const std::string& text)
 }
 
 bool DriveScript_Parse(const std::string& text, const std::string& name, std::vector<DriveFrame>* frames,
-                       std::string* error)
+                       std::string* error, size_t maxFrames)
 {
     frames->clear();
     std::vector<DriveEvent> events;
@@ -228,8 +236,7 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         bool badSum = false;
         std::string why;
         if (!ParseRepeat(w, k, &period, &count, &badSum, &why)) return fail(why);
-        if (events.size() + count > DRIVE_MAX_FRAMES)
-            return fail("drive longer than " + std::to_string(DRIVE_MAX_FRAMES) + " frames");
+        if (events.size() + count > maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if ((unsigned long long)time + (unsigned long long)period * (count - 1) > 0xFFFFFFFFull)
             return fail("drive longer than 2^32 ms");
         for (unsigned long long i = 0; i < count; i++) {
@@ -258,6 +265,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
     UInt08 current[ID_FRAME_R_NUM][8] = {};
     for (const DriveEvent& e : events) {
         lineNo = e.Line;
+        // A signal line may send several frames: the bound holds for what is sent, raw or not.
+        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if (e.Set.empty()) {
             if (!e.BadSum && e.Frame < ID_FRAME_R_NUM) memcpy(current[e.Frame], e.Data, 8);
             frames->push_back(DriveFrame{e.TimeMs, e.Frame, {}, e.BadSum, e.Line});
@@ -276,8 +285,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         if (!e.BadSum) memcpy(current, next, sizeof next);
         for (UInt08 id = 0; id < ID_FRAME_R_NUM; id++) {
             if ((changed & (1u << id)) == 0) continue;
-            if (frames->size() >= DRIVE_MAX_FRAMES)
-                return fail("drive longer than " + std::to_string(DRIVE_MAX_FRAMES) + " frames");
+            if (frames->size() >= maxFrames)
+                return fail("drive longer than " + std::to_string(maxFrames) + " frames");
             frames->push_back(DriveFrame{e.TimeMs, id, {}, e.BadSum, e.Line});
             memcpy(frames->back().Data, next[id], 8);
         }
@@ -292,7 +301,7 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    double first = -1;
+    double first = -1, previous = -1;
     auto fail = [&](const std::string& what) {
         *error = name + ":" + std::to_string(lineNo) + ": " + what;
         frames->clear();
@@ -310,7 +319,9 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
         double seconds = strtod(stamp.c_str(), &end);
         if (*end != '\0' || stamp.empty() || !(seconds >= 0)) return fail("bad time \"" + w[0] + "\"");
         if (first < 0) first = seconds;
-        if (seconds < first) return fail("time goes backwards");
+        // Against the line before, not only the first: the frames must come out in time order.
+        if (seconds < previous) return fail("time goes backwards");
+        previous = seconds;
         double ms = std::floor((seconds - first) * 1000.0 + 0.5);
         if (ms > 4294967295.0) return fail("log longer than 2^32 ms");
 
@@ -324,8 +335,8 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
         if (!data.empty() && (data[0] == '#' || data[0] == 'R'))
             return fail("\"" + f + "\": remote and CAN FD frames are not main-board frames");
         if (data.size() != 16) return fail("\"" + f + "\": a main-board frame has eight data bytes");
-        unsigned long canId = strtoul(id.c_str(), nullptr, 16);
-        if (canId < base || canId - base > 0xFF)
+        unsigned long long canId = 0;
+        if (!ParseUnsigned(id, 16, 0x1FFFFFFF, &canId) || canId < base || canId - base > 0xFF)
             return fail("identifier " + id + " is not a frame of base " + std::to_string(base) + " (frame = identifier - base)");
         DriveFrame df{(UInt32)ms, (UInt08)(canId - base), {}, false, lineNo};
         for (int b = 0; b < 8; b++)
@@ -352,19 +363,31 @@ void DriveScript_WriteCandump(FILE* out, const std::vector<DriveFrame>& frames, 
     }
 }
 
+namespace {
+
+// Reads a whole file with stdio: a read that fails (a directory opens, then fails) is a refusal
+// here, where the stream library would throw and end the program.
+bool ReadWhole(FILE* f, std::string* text)
+{
+    char piece[65536];
+    size_t n;
+    while ((n = fread(piece, 1, sizeof piece, f)) > 0) text->append(piece, n);
+    return ferror(f) == 0;
+}
+
+}  // namespace
+
 bool DriveScript_Load(const std::string& path, UInt32 canBase, std::vector<DriveFrame>* frames,
                       std::string* error)
 {
     std::string text;
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream f(path, std::ios::binary);
-        if (!f) {
-            *error = path + ": cannot read";
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(f), {});
+    FILE* f = path == "-" ? stdin : fopen(path.c_str(), "rb");
+    bool read = f != nullptr && ReadWhole(f, &text);
+    if (f != nullptr && f != stdin) fclose(f);
+    if (!read) {
+        *error = path + ": cannot read";
+        frames->clear();
+        return false;
     }
     if (DriveScript_IsCandump(text)) return DriveScript_ParseCandump(text, path, canBase, frames, error);
     return DriveScript_Parse(text, path, frames, error);

@@ -31,9 +31,10 @@ enum { DRIVE_CAN_BASE_DEFAULT = 0x100 };
  * of the same time keep the order of their lines) and returns true; otherwise returns false with
  * error "name:line: what is wrong". A signal line changes its signals in the current bytes of
  * their frames (the bytes of the last frame of that number sent, zero at first) and sends every
- * frame it changed, in frame order. */
+ * frame it changed, in frame order. A drive that expands into more than maxFrames frames is
+ * refused (a fuzzer keeps it small to stay fast). */
 bool DriveScript_Parse(const std::string& text, const std::string& name, std::vector<DriveFrame>* frames,
-                       std::string* error);
+                       std::string* error, size_t maxFrames = DRIVE_MAX_FRAMES);
 
 /* Parses a candump log: each "(seconds) interface ID#DATA" line is one frame, sent at its time
  * from the first line's time; frame number = identifier - base. Errors name the line. */

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "HuSimImage.h"
@@ -274,8 +273,9 @@ bool Snapshot_Command(const std::string& rawLine, const std::string& baseDir, st
 
 bool Snapshot_RunFile(const std::string& path, std::string* err)
 {
-    std::ifstream in(path);
-    if (!in) return Snapshot_Fail(err, "cannot open " + path);
+    std::vector<uint8_t> text;
+    if (!HuSim_ReadFile(path, &text)) return Snapshot_Fail(err, "cannot open " + path);
+    std::istringstream in(std::string(text.begin(), text.end()));
     size_t slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     std::string line, why;

@@ -1,0 +1,36 @@
+// The address texts of the environment: CLUSTER_HU_ADDR as the head-unit link reads it and
+// CLUSTER_MB_ADDR as the main-board bus reads it (numeric hosts only, so no name is looked up).
+// The input is the text; an environment value ends at its first zero byte.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+
+#include "OrvTask/CduCommunication.h"
+#include "Protocol/MainBoard_Bus.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string text((const char*)data, size);
+    text = text.c_str();  // up to the first zero byte, as the environment holds it
+
+    setenv("CLUSTER_HU_ADDR", text.c_str(), 1);
+    char host[128], port[16];
+    memset(host, 0x55, sizeof host);
+    memset(port, 0x55, sizeof port);
+    if (CDUC_Task_ListenAddress(host, sizeof host, port, sizeof port) == 1) {
+        if (memchr(host, 0, sizeof host) == nullptr || memchr(port, 0, sizeof port) == nullptr) __builtin_trap();
+        char* end = nullptr;
+        unsigned long n = strtoul(port, &end, 10);
+        if (port[0] == '\0' || *end != '\0' || n > 65535) __builtin_trap(); // a port the socket takes as written
+    }
+
+    struct sockaddr_storage addr;
+    socklen_t len = 0;
+    if (MB_BUS_ParseAddr(text.c_str(), &addr, &len) == 0) {
+        if (len == 0 || len > sizeof addr) __builtin_trap();
+        if (addr.ss_family != AF_INET && addr.ss_family != AF_INET6) __builtin_trap();
+    }
+    return 0;
+}
