@@ -110,6 +110,12 @@ Difference Compare(const Picture& ref, const Picture& act)
     return d;
 }
 
+// Pixels that may differ by more than kMaxLevelStep in a picture of w x h.
+long AllowedChanges(int w, int h)
+{
+    return (long)((double)w * h * kMaxChangedShare);
+}
+
 // Empty when the picture matches its reference, else why not (with the pictures left behind).
 std::string Check(const std::string& name)
 {
@@ -134,7 +140,7 @@ std::string Check(const std::string& name)
         return text;
     }
     const Difference d = Compare(ref, act);
-    const long allowed = (long)((double)ref.w * ref.h * kMaxChangedShare);
+    const long allowed = AllowedChanges(ref.w, ref.h);
     if (d.changed <= allowed) return "";
     WritePicture(keptPath, act);
     WritePicture(diffPath, d.picture);
@@ -144,6 +150,35 @@ std::string Check(const std::string& name)
              d.changed, ref.w * ref.h, 100.0 * (double)d.changed / ((double)ref.w * ref.h), kMaxLevelStep, d.firstX,
              d.firstY, allowed, keptPath.c_str(), diffPath.c_str());
     return text;
+}
+
+// The comparison itself on a small picture: steps of 2 levels are rounding, 3 are a change; the
+// difference picture marks exactly the changed pixels; the share decides.
+TEST(Golden, ComparisonCountsOnlyChangesBeyondRounding)
+{
+    Picture ref;
+    ref.w = 40;
+    ref.h = 50;  // 2000 pixels: 1 may change
+    ref.rgb.assign((size_t)ref.w * ref.h * 3, 100);
+    struct Case { const char* what; int pixel; int channel; int step; long changed; };
+    const Case cases[] = {
+        {"identical", 0, 0, 0, 0},          {"2 levels up", 5, 1, 2, 0},  {"2 levels down", 5, 2, -2, 0},
+        {"3 levels up in red", 7, 0, 3, 1}, {"3 levels down in blue", 1999, 2, -3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture act = ref;
+        act.rgb[(size_t)c.pixel * 3 + c.channel] = (uint8_t)(100 + c.step);
+        const Difference d = Compare(ref, act);
+        EXPECT_EQ(d.changed, c.changed);
+        const uint8_t* mark = &d.picture.rgb[(size_t)c.pixel * 3];
+        EXPECT_EQ(mark[0] == 255 && mark[1] == 0 && mark[2] == 255, c.changed == 1);
+        if (c.changed == 1) {
+            EXPECT_EQ(d.firstY * ref.w + d.firstX, c.pixel);
+        }
+    }
+    EXPECT_EQ(AllowedChanges(ref.w, ref.h), 1);
+    EXPECT_EQ(AllowedChanges(1920, 720), 691);
 }
 
 TEST(Golden, EveryPictureMatchesItsReference)
