@@ -73,6 +73,8 @@ for n in $(names); do
 done
 echo "update-golden: $(names | wc -l) references, $(du -sh "$GOLDEN" | cut -f1) in $GOLDEN"
 git status --short -- "$GOLDEN"
-if [ -d "$BUILD_DIR/golden-diff" ]; then
+if [ -n "$(ls -A "$BUILD_DIR/golden-diff" 2>/dev/null)" ]; then
   echo "update-golden: review the changed pictures in $BUILD_DIR/golden-diff/ (NAME.diff.png, NAME.actual.png)"
+else
+  echo "update-golden: no picture changed"
 fi
