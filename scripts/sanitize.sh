@@ -37,8 +37,9 @@ RES_OPTION=()
 [ -f "$RES_FROM/image/.resgen.stamp" ] && RES_OPTION=(-DORV_RES_FROM="$RES_FROM")
 
 # The recording comparison's tests (test_render_damage_pixels), by name: discovered tests carry
-# one label only.
-PIXEL_COMPARISON='^(Scenarios/DamageScenario|Drives/DamageDrive)\.'
+# one label only. The golden comparison needs the pictures of the normal build's run (its setup
+# includes the recording comparison), so it stays out too.
+PIXEL_COMPARISON='^((Scenarios/DamageScenario|Drives/DamageDrive)\.|test_golden$)'
 
 TSAN_TESTS=(test_cdu_link test_cdu_hostile test_cdu_task test_ota_upgrade test_hu_sim test_mainboard_bus
             test_resource_loader test_phone_requests)
@@ -60,7 +61,7 @@ for kind in "${KINDS[@]}"; do
       export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
       # The window tests load the software OpenGL driver, which is unloaded before the leak check
       # runs: its allocations can no longer be named, so leaks are checked in every other test.
-      ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE 'bench|gui' --timeout 900
+      ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE 'bench|gui' -E "$PIXEL_COMPARISON" --timeout 900
       # The instrumented cluster decodes its pictures slower before it opens the bus: the
       # end-to-end scripts wait E2E_PACE times longer.
       ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 E2E_PACE=${E2E_PACE:-2} \

@@ -20,7 +20,7 @@ PACKAGES=(
   libglew-dev libglfw3-dev libgtk-3-dev libfreetype-dev libpng-dev libjpeg-dev
   libcjson-dev libssl-dev libcairo2-dev openssl
   libx11-dev libxtst-dev xvfb xauth xdotool libgl1-mesa-dri libgtest-dev
-  fonts-noto-cjk python3-fonttools python3-canmatrix python3-can
+  fonts-noto-cjk python3-fonttools python3-canmatrix python3-can optipng
 )
 # g++ brings the gcc sanitizer runtimes (ASan, UBSan, TSan) the sanitizer builds use.
 [ "$HARDENING" = 1 ] && PACKAGES+=(clang)

@@ -145,45 +145,20 @@ bool Finish(Child& c)
 
 struct Comparison {
     uint32_t pictures = 0;
+    std::vector<uint8_t> last;  // the recording run's last picture, rows top first
     uint32_t partial = 0;  // presents of the recording run that redrew only part of the screen
     std::string firstDifference;
     bool complete = false;
 };
 
-// A screen rectangle (pixels, origin top left).
-struct Region {
-    int x, y, w, h;
-    bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
-// What the wall clock decides, which the two runs do not share: the time of a connected call.
-// Left out of the comparison in the scenarios that show it.
-struct WallClockRegion {
-    const char* scenario;
-    Region region;
-};
-const WallClockRegion kWallClock[] = {
-    {"phone-connect.scn", {1533 - 80, 326 - 24, 160, 48}},
-};
-
-std::vector<Region> WallClockRegions(const std::string& scenario)
-{
-    std::vector<Region> out;
-    for (const WallClockRegion& w : kWallClock)
-        if (scenario == w.scenario) out.push_back(w.region);
-    return out;
-}
-
-// The first pixel channel outside the left-out regions that differs by more than one step, as
-// text; empty when none does.
-std::string Difference(uint32_t frame, const uint8_t* a, const uint8_t* b, const std::vector<Region>& leftOut)
+// The first pixel channel that differs by more than one step, as text; empty when none does.
+std::string Difference(uint32_t frame, const uint8_t* a, const uint8_t* b)
 {
     if (memcmp(a, b, kPictureBytes) == 0) return "";
     for (size_t i = 0; i < kPictureBytes; i++) {
         if (std::abs((int)a[i] - (int)b[i]) <= 1) continue;
         const size_t px = i / 4;
         const int x = (int)(px % 1920), y = 719 - (int)(px / 1920);  // read bottom row first
-        if (std::any_of(leftOut.begin(), leftOut.end(), [&](const Region& r) { return r.Holds(x, y); })) continue;
         char text[160];
         snprintf(text, sizeof text, "frame %u, pixel (%d, %d) channel %zu: %d without recording, %d with it", frame, x,
                  y, i % 4, a[i], b[i]);
@@ -193,8 +168,7 @@ std::string Difference(uint32_t frame, const uint8_t* a, const uint8_t* b, const
 }
 
 // Runs both children and compares their pictures as they arrive.
-Comparison Compare(const std::vector<std::string>& lines, const std::string& dir, uint32_t every,
-                   const std::vector<Region>& leftOut = {})
+Comparison Compare(const std::vector<std::string>& lines, const std::string& dir, uint32_t every)
 {
     Comparison out;
     Child off = Spawn(false, lines, dir, every);
@@ -207,13 +181,16 @@ Comparison Compare(const std::vector<std::string>& lines, const std::string& dir
             break;
         }
         if (fa == kEnd) {
+            out.last.resize(kPictureBytes);
+            const size_t row = 1920u * 4u;
+            for (size_t r = 0; r < 720; r++) memcpy(&out.last[r * row], &on.picture[(719 - r) * row], row);
             uint32_t partialOff = 0;
             out.complete = ReadAll(off.fromChild, &partialOff, sizeof partialOff) &&
                            ReadAll(on.fromChild, &out.partial, sizeof out.partial);
             break;
         }
         out.pictures++;
-        if (out.firstDifference.empty()) out.firstDifference = Difference(fa, off.picture, on.picture, leftOut);
+        if (out.firstDifference.empty()) out.firstDifference = Difference(fa, off.picture, on.picture);
         const char go = 1;
         if (!WriteAll(off.toChild, &go, 1) || !WriteAll(on.toChild, &go, 1)) break;
     }
@@ -255,16 +232,21 @@ class DamageScenario : public ::testing::TestWithParam<std::string> {};
 
 // Every snapshot scenario: every 5th frame and the last compared. The waits render 20 frames a
 // second unless the scenario sets its own rate, which keeps the suite's time down; both runs see
-// the same frames either way.
+// the same frames either way. The last picture goes to the snapshots folder as
+// scenario-NAME.png, where the golden comparison finds it.
 TEST_P(DamageScenario, SamePicturesWithAndWithoutRecording)
 {
     std::vector<std::string> lines = FileLines(std::string(SNAPSHOT_SCENARIOS) + "/" + GetParam());
     ASSERT_FALSE(lines.empty());
     lines.insert(lines.begin(), "fps 20");
-    const Comparison c = Compare(lines, SNAPSHOT_SCENARIOS, 5, WallClockRegions(GetParam()));
+    const Comparison c = Compare(lines, SNAPSHOT_SCENARIOS, 5);
     EXPECT_TRUE(c.complete);
     EXPECT_GT(c.pictures, 0u);
     EXPECT_EQ(c.firstDifference, "");
+    const std::string name = GetParam().substr(0, GetParam().size() - 4);
+    if (c.complete) {
+        EXPECT_TRUE(Snapshot_WritePng(std::string(SNAPSHOT_DIR) + "/scenario-" + name + ".png", c.last, 1920, 720));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, DamageScenario, ::testing::ValuesIn(ScenarioFiles()),

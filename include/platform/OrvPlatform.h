@@ -41,6 +41,14 @@ void OrvPlat_DriveTick(UInt32 tick);
 void OrvPlat_AdvanceTick(UInt32 ms);
 void OrvPlat_ReleaseTick(void);
 
+/* Wall-clock milliseconds (gettimeofday seconds x 1000 + microseconds / 1000) kept to 32 bits, or
+ * the driven value below: the clock a phone call's time runs on. */
+UInt32 OrvPlat_GetWallClockMs(void);
+/* Scenarios drive the wall clock as they drive the tick, so that a call's time on a picture does
+ * not depend on when it was rendered; OrvPlat_ReleaseWallClock returns to the real clock. */
+void OrvPlat_DriveWallClock(UInt32 ms);
+void OrvPlat_ReleaseWallClock(void);
+
 void OrvPlat_SleepMs(UInt32 ms);
 void OrvPlat_SleepUs(UInt32 us);
 /* The monotonic clock in nanoseconds (never driven: for pacing and measuring real time). */

@@ -7,13 +7,13 @@
 #include <cjson/cJSON.h>
 #include <cstring>
 #include <initializer_list>
-#include <sys/time.h>
 
 #include "OrvTask/CduCommunication.h"
 #include "Protocol/Cdu_TCP.h"
 #include "Protocol/Cdu_TCP_App.h"
 #include "Protocol/Cdu_TCP_Rules.h"
 #include "Protocol/Cdu_TCP_Store.h"
+#include "platform/OrvPlatform.h"
 
 namespace {
 
@@ -40,14 +40,6 @@ void ClearContact(ContactInfo& c)
 {
     OrvShared_Store(c.Name[0], 0);
     OrvShared_Store(c.Number[0], 0);
-}
-
-// Wall-clock milliseconds kept to 32 bits: the phone module shows the time elapsed since then.
-UInt32 WallClockMs(void)
-{
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return (UInt32)((UInt32)tv.tv_sec * 1000u + (UInt32)(tv.tv_usec / 1000));
 }
 
 void DisablePhone(void)
@@ -130,7 +122,7 @@ bool DecodeCallState(const cJSON* doc)
         OrvShared_Store(BlueToothInfo.PhoneStatus, outgoing ? PHONE_OutCall : PHONE_InCall);
     } else if (strncmp(status, "co", 2) == 0) {
         // A repeated "connected" keeps the call's start; any other state before it restarts it.
-        if (BlueToothInfo.PhoneStatus != PHONE_Connect) OrvShared_Store(BlueToothInfo.ConnectDuration, WallClockMs());
+        if (BlueToothInfo.PhoneStatus != PHONE_Connect) OrvShared_Store(BlueToothInfo.ConnectDuration, OrvPlat_GetWallClockMs());
         OrvShared_Store(BlueToothInfo.PhoneStatus, PHONE_Connect);
     } else if (strncmp(status, "ca", 2) == 0) {
         OrvShared_Store(BlueToothInfo.PhoneStatus, outgoing ? PHONE_Cancel_OutCall : PHONE_Cancel_InCall);

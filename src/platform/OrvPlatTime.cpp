@@ -1,6 +1,9 @@
-// Tick counter and sleeps. The tick is CLOCK_MONOTONIC in milliseconds, cut to 32 bits so that it
-// wraps like the target's counter; tests may drive it by hand to step animations exactly.
+// Tick counter, wall clock and sleeps. The tick is CLOCK_MONOTONIC in milliseconds, cut to 32 bits
+// so that it wraps like the target's counter; tests may drive it, and the wall clock, by hand to
+// step animations and call times exactly.
 #include "platform/OrvPlatform.h"
+
+#include <sys/time.h>
 
 #include <atomic>
 #include <ctime>
@@ -26,6 +29,25 @@ void OrvPlat_DriveTick(UInt32 tick)
 void OrvPlat_AdvanceTick(UInt32 ms) { mPlat_DrivenTick.fetch_add(ms); }
 
 void OrvPlat_ReleaseTick(void) { mPlat_TickDriven.store(false, std::memory_order_release); }
+
+static std::atomic<bool>   mPlat_WallDriven{false};
+static std::atomic<UInt32> mPlat_DrivenWall{0};
+
+UInt32 OrvPlat_GetWallClockMs(void)
+{
+    if (mPlat_WallDriven.load(std::memory_order_acquire)) return mPlat_DrivenWall.load();
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return (UInt32)((uint64_t)tv.tv_sec * 1000u + (uint64_t)tv.tv_usec / 1000u);
+}
+
+void OrvPlat_DriveWallClock(UInt32 ms)
+{
+    mPlat_DrivenWall.store(ms);
+    mPlat_WallDriven.store(true, std::memory_order_release);
+}
+
+void OrvPlat_ReleaseWallClock(void) { mPlat_WallDriven.store(false, std::memory_order_release); }
 
 static void OrvPlat_SleepNs(uint64_t ns)
 {

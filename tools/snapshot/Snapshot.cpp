@@ -13,6 +13,7 @@
 
 #include "HuSimImage.h"
 #include "OrvRender/Render.h"
+#include "OrvRender/Screens/ShowBasic.h"
 #include "OrvTask.h"
 #include "Protocol/Cdu_TCP.h"
 #include "Protocol/Cdu_TCP_App.h"
@@ -39,7 +40,15 @@ uint32_t mSnap_TickBase = 1000;
 double mSnap_FramePhase = 0;  // fractional milliseconds carried from frame to frame
 void (*mSnap_FrameHook)(void) = nullptr;
 
-void Snapshot_SetTick(void) { OrvPlat_DriveTick((UInt32)(mSnap_TickBase + mSnap_ElapsedMs)); }
+// The wall clock of a scenario starts at a fixed moment and runs with the scenario's time, so a
+// call's time on a picture is the same on every run.
+const UInt32 kSnap_WallClockStart = 0x40000000u;
+
+void Snapshot_SetTick(void)
+{
+    OrvPlat_DriveTick((UInt32)(mSnap_TickBase + mSnap_ElapsedMs));
+    OrvPlat_DriveWallClock((UInt32)(kSnap_WallClockStart + mSnap_ElapsedMs));
+}
 
 void Snapshot_RenderFrame(void)
 {
@@ -155,6 +164,7 @@ bool Snapshot_SetSignals(const std::vector<std::string>& args, std::string* err)
 
 void Snapshot_Begin(void)
 {
+    ShowBasic_FixBuildDate("Jun 15 2026", "08:30:00");
     MB_IIC_SetInitialValue();
     CDU_TCP_SetInitialValue();
     mSnap_Fps = 60;

@@ -36,7 +36,9 @@
  *   shot FILE      writes the current picture as a PNG (relative to the scenario's folder)
  *
  * Before the first command the signals and the infotainment store have their start values and
- * the tick is 1000. Everything runs on the calling thread, which must have an OpenGL context
+ * the tick is 1000. The wall clock (a call's time) starts at a fixed moment and runs with the
+ * scenario's time, and the overlay shows a fixed build date (06-15): no picture depends on when it
+ * was built or rendered. Everything runs on the calling thread, which must have an OpenGL context
  * current with a 1920 x 720 framebuffer bound. */
 #ifndef SNAPSHOT_H
 #define SNAPSHOT_H

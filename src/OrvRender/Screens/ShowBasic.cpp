@@ -15,6 +15,10 @@
 #include "platform/OrvPlatform.h"
 
 static ShowBasicView mShowBasic;
+// The build date and time the overlay shows; a change of generation makes it build its text again.
+static const char* mShowBasic_BuildDate = __DATE__;
+static const char* mShowBasic_BuildTime = __TIME__;
+static UInt32 mShowBasic_BuildDateGen = 0;
 
 const ShowBasicView* ShowBasic_View(void)
 {
@@ -340,6 +344,13 @@ static UInt08 ShowBasic_BuildDate(UInt32* str, const char* date, const char* tim
     return n;
 }
 
+void ShowBasic_FixBuildDate(const char* date, const char* time)
+{
+    mShowBasic_BuildDate = date;
+    mShowBasic_BuildTime = time;
+    mShowBasic_BuildDateGen++;
+}
+
 void ShowFPS(void)
 {
     static UInt32 frmCnt = 0, preTick = 0xFFFFFFFF;
@@ -348,10 +359,12 @@ void ShowFPS(void)
     static const GLfloat* color = colorWhite;
     static UInt32 str_time[16], str_ver[16];
     static UInt08 strTimeLen = 0, strVerLen = 0;
+    static UInt32 dateGen = 0;
 
     if (!ShowFontReady(Style_SiYuan_R)) return;
-    if (strTimeLen == 0) {
-        strTimeLen = ShowBasic_BuildDate(str_time, __DATE__, __TIME__);
+    if (strTimeLen == 0 || dateGen != mShowBasic_BuildDateGen) {
+        dateGen = mShowBasic_BuildDateGen;
+        strTimeLen = ShowBasic_BuildDate(str_time, mShowBasic_BuildDate, mShowBasic_BuildTime);
         const char ver[] = "v0.3.7b";
         for (strVerLen = 0; ver[strVerLen]; strVerLen++) str_ver[strVerLen] = (UInt32)GetAssicIdx(ver[strVerLen]);
         str_ver[strVerLen++] = 0;

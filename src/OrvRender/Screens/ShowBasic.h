@@ -31,6 +31,10 @@ void ShowGreeting(void);
 /* Frames per second at the top left (white above 29, yellow above 14, red otherwise), build date
  * and version at the top right. */
 void ShowFPS(void);
+/* Makes the overlay show this build date and time (__DATE__ and __TIME__ form, "Jun 15 2026",
+ * "08:30:00") instead of the program's own, from its next frame on: pictures that are compared from
+ * build to build must not show the day they were built. */
+void ShowBasic_FixBuildDate(const char* date, const char* time);
 
 /* What the basic readouts built on their last call. Texts are glyph indices of the basic atlas,
  * zero-terminated. */

@@ -2,7 +2,6 @@
 // phone requests the driver's clicks raise.
 #include "OrvRender/Screens/ShowPhone.h"
 
-#include <sys/time.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "Protocol/Cdu_TCP_App.h"
 #include "Protocol/MainBoard_IIC_App.h"
 #include "lib/OrvFont.h"
+#include "platform/OrvPlatform.h"
 
 static ShowPhoneView mShowPhone;
 
@@ -105,14 +105,6 @@ Int32 ShowPhone_CallTimeGlyphs(UInt32 elapsedMs, UInt32* out)
     txt[n++] = (char)('0' + s % 10);
     for (Int32 i = 0; i < n; i++) out[i] = (UInt32)GetAssicIdx(txt[i]);
     return n;
-}
-
-// Wall-clock milliseconds kept to 32 bits, the clock the phone service stamps a call's start with.
-static UInt32 ShowPhone_WallMs(void)
-{
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return (UInt32)((uint64_t)tv.tv_sec * 1000u + (uint64_t)tv.tv_usec / 1000u);
 }
 
 // ---- Text images ----------------------------------------------------------------------------
@@ -358,7 +350,7 @@ static Int08 ShowPhone_Speaking(ShowPhoneState& st)
     ShowPhone_CallerLine(st, 277);
     if (connected) {
         mShowPhone.timeLen =
-            ShowPhone_CallTimeGlyphs(ShowPhone_WallMs() - OrvShared_Load(BlueToothInfo.ConnectDuration), mShowPhone.timeTxt);
+            ShowPhone_CallTimeGlyphs(OrvPlat_GetWallClockMs() - OrvShared_Load(BlueToothInfo.ConnectDuration), mShowPhone.timeTxt);
         ShowText(SHOW_PHONE_CENTRE_X, 326, fontSize_SiYuan_R_28, Style_SiYuan_R, mShowPhone.timeTxt,
                  mShowPhone.timeLen, TXT_ALIGN_HCENTER | TXT_ALIGN_VCENTER, colorGray, st.invAlpha);
     } else {
