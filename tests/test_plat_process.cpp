@@ -25,6 +25,9 @@ static size_t MappedGrowth(size_t size)
 
 TEST(PlatProcess, LargeBlocksKeepMappingsOfTheirOwn)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator stands in for glibc's, whose threshold this checks";
+#endif
     OrvPlat_InitProcess("test_plat_process");
     // A 4 MB picture freed, then pictures of the sizes the sequences use, and one just at the threshold.
     ASSERT_GE(MappedGrowth(4u << 20), 4u << 20);

@@ -19,12 +19,14 @@ struct OrvPlat_ThreadQueue {
     std::vector<Pump>       pumps;   // changed only by the owning thread; posters call the wakes
 };
 
+// The calling thread's queue, made on its first use. Leaked on purpose: a window may outlive its
+// creator's last call into the queue, and the queues of the handful of window threads cost nothing.
+static thread_local OrvPlat_ThreadQueue* mPlat_Queue = nullptr;
+
 struct OrvPlat_ThreadQueue* OrvPlat_CurrentQueue(void)
 {
-    // Leaked on purpose: a window may outlive its creator's last call into the queue, and the
-    // queues of the handful of window threads cost nothing.
-    thread_local OrvPlat_ThreadQueue* queue = new OrvPlat_ThreadQueue;
-    return queue;
+    if (mPlat_Queue == nullptr) mPlat_Queue = new OrvPlat_ThreadQueue;
+    return mPlat_Queue;
 }
 
 void OrvPlat_RegisterThreadPump(OrvPlat_PumpFun pump, OrvPlat_WaitFun wait, OrvPlat_WakeFun wake)
@@ -103,7 +105,8 @@ Int32 OrvPlat_DispatchMessage(const OrvPlat_Msg* msg)
 // cannot go (and its toolkit close) while it is being woken.
 static void OrvPlat_Append(OrvPlat_ThreadQueue* q, const OrvPlat_Msg& msg)
 {
-    const bool fromOwner = q == OrvPlat_CurrentQueue();
+    // Asked without making a queue: a thread that only posts to others' windows never needs one.
+    const bool fromOwner = q == mPlat_Queue;
     {
         std::lock_guard<std::mutex> guard(q->lock);
         q->msgs.push_back(msg);

@@ -101,9 +101,11 @@ void SignalDoc_WriteList(FILE* out)
         const MbSignal* s = MB_SIG_At(i);
         std::string bits;
         for (unsigned k = 0; k < s->PartNum; ++k) bits += (k ? " + " : "") + PartText(s->Parts[k]);
-        char text[160];
-        int n = snprintf(text, sizeof text, "F_0x%02X  %-32s %s", s->Frame, s->Name, bits.c_str());
-        std::string line(text, n > 0 ? (size_t)n : 0);
+        char frame[8];
+        snprintf(frame, sizeof frame, "F_0x%02X", s->Frame);
+        std::string name = s->Name;
+        if (name.size() < 32) name.resize(32, ' ');
+        std::string line = std::string(frame) + "  " + name + " " + bits;
         if (s->Factor != 1 || s->Offset != 0) line += "  x" + std::to_string(s->Factor) + (s->Offset < 0 ? "" : "+") + std::to_string(s->Offset);
         line += "  " + std::to_string(s->Min) + ".." + std::to_string(s->Max);
         if (s->Unit[0] != '\0') line += std::string(" ") + s->Unit;
