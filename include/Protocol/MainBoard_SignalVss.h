@@ -1,5 +1,5 @@
-/* The main-board signals that have a counterpart in the COVESA Vehicle Signal Specification (VSS
- * 4.x), by their VSS path: one table beside the signal table. A signal without a standard
+/* The main-board signals that have a counterpart in the standard COVESA VSS 4.x signal tree, by
+ * their VSS path: one table beside the signal table. A signal without a standard
  * counterpart has no row and keeps its own name only; every path here is a path of the standard
  * tree. A VSS value becomes the signal's value through a value mapping (enumerations, booleans)
  * or a scale (VSS value = signal value x Factor + Offset), so that a VSS-based stack can feed the
