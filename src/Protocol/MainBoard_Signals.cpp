@@ -188,11 +188,10 @@ Row VehicleY(const char* name, UInt08 frame, UInt08 byte)
     return Row(name, frame, {LE(byte, 0, 8)}).Keep(0, 75).Unit("m");
 }
 
-// One bit of an indicator byte of frame 0x01, a part of that byte's signal.
-Row LampBit(const char* name, UInt08 byte, UInt08 bit, const char* meaning)
-{
-    return Row(name, 0x01, {LE(byte, bit, 1)}).Note(meaning);
-}
+// One bit of an indicator byte of frame 0x01, a part of that byte's signal, named after the bit
+// ("Indicator[5].sbit.b0"): byte and bit are written once for the name, the field and the store.
+#define LAMP_BIT(byte, bit, meaning)                                                           \
+    Row("Indicator[" #byte "].sbit.b" #bit, 0x01, {LE(byte, bit, 1)}).Note(meaning).BITS(Indicator[byte], bit, 1)
 
 const MbSignal mMbSig_Table[] = {
     // Frame 0x00: driving, battery, charging.
@@ -223,19 +222,19 @@ const MbSignal mMbSig_Table[] = {
     Row("Indicator[6]", 0x01, {LE(6, 0, 8)}).BITS(Indicator[6], 0, 8),
     Row("Indicator[7]", 0x01, {LE(7, 0, 8)}).BITS(Indicator[7], 0, 8),
     // Single lamp bits that have a name of their own in the VSS table (MainBoard_SignalVss.h).
-    LampBit("Indicator[2].sbit.b0", 2, 0, "parking brake").BITS(Indicator[2], 0, 1),
-    LampBit("Indicator[5].sbit.b0", 5, 0, "left front door open").BITS(Indicator[5], 0, 1),
-    LampBit("Indicator[5].sbit.b1", 5, 1, "left rear door open").BITS(Indicator[5], 1, 1),
-    LampBit("Indicator[5].sbit.b2", 5, 2, "right front door open").BITS(Indicator[5], 2, 1),
-    LampBit("Indicator[5].sbit.b3", 5, 3, "right rear door open").BITS(Indicator[5], 3, 1),
-    LampBit("Indicator[5].sbit.b4", 5, 4, "front trunk (bonnet) open").BITS(Indicator[5], 4, 1),
-    LampBit("Indicator[5].sbit.b5", 5, 5, "rear trunk open").BITS(Indicator[5], 5, 1),
-    LampBit("Indicator[6].sbit.b1", 6, 1, "rear fog lamp").BITS(Indicator[6], 1, 1),
-    LampBit("Indicator[6].sbit.b2", 6, 2, "position lamps").BITS(Indicator[6], 2, 1),
-    LampBit("Indicator[6].sbit.b3", 6, 3, "high beam").BITS(Indicator[6], 3, 1),
-    LampBit("Indicator[6].sbit.b6", 6, 6, "left turn signal").BITS(Indicator[6], 6, 1),
-    LampBit("Indicator[6].sbit.b7", 6, 7, "right turn signal").BITS(Indicator[6], 7, 1),
-    LampBit("Indicator[7].sbit.b6", 7, 6, "charger connected").BITS(Indicator[7], 6, 1),
+    LAMP_BIT(2, 0, "parking brake"),
+    LAMP_BIT(5, 0, "left front door open"),
+    LAMP_BIT(5, 1, "left rear door open"),
+    LAMP_BIT(5, 2, "right front door open"),
+    LAMP_BIT(5, 3, "right rear door open"),
+    LAMP_BIT(5, 4, "front trunk (bonnet) open"),
+    LAMP_BIT(5, 5, "rear trunk open"),
+    LAMP_BIT(6, 1, "rear fog lamp"),
+    LAMP_BIT(6, 2, "position lamps"),
+    LAMP_BIT(6, 3, "high beam"),
+    LAMP_BIT(6, 6, "left turn signal"),
+    LAMP_BIT(6, 7, "right turn signal"),
+    LAMP_BIT(7, 6, "charger connected"),
     Row("FrontWheelRotState", 0x01, {LE(4, 0, 3)}).Subst(0, 6, FrontWheelRot_0).Values(mMbSig_FrontWheel)
         .Note("bits 0-2 of Indicator[4]").VAR(FrontWheelRotState),
 
@@ -412,6 +411,7 @@ const MbSignal mMbSig_Table[] = {
 
 #undef VAR
 #undef BITS
+#undef LAMP_BIT
 
 const UInt16 mMbSig_Count = sizeof mMbSig_Table / sizeof mMbSig_Table[0];
 
