@@ -73,27 +73,24 @@ bool SameValue(const char* vss, const char* text)
     return strcmp(vss, text) == 0;
 }
 
+// The row whose name of the given kind (its path, or its signal's name) is text.
+const MbVss* FindBy(const char* MbVss::*name, const char* text)
+{
+    if (text == nullptr) return nullptr;
+    for (const MbVss& v : mMbVss_Table)
+        if (strcmp(v.*name, text) == 0) return &v;
+    return nullptr;
+}
+
 }  // namespace
 
 UInt16 MB_VSS_Count(void) { return mMbVss_Count; }
 
 const MbVss* MB_VSS_At(UInt16 i) { return i < mMbVss_Count ? &mMbVss_Table[i] : nullptr; }
 
-const MbVss* MB_VSS_Find(const char* path)
-{
-    if (path == nullptr) return nullptr;
-    for (const MbVss& v : mMbVss_Table)
-        if (strcmp(v.Path, path) == 0) return &v;
-    return nullptr;
-}
+const MbVss* MB_VSS_Find(const char* path) { return FindBy(&MbVss::Path, path); }
 
-const MbVss* MB_VSS_OfSignal(const char* signal)
-{
-    if (signal == nullptr) return nullptr;
-    for (const MbVss& v : mMbVss_Table)
-        if (strcmp(v.Signal, signal) == 0) return &v;
-    return nullptr;
-}
+const MbVss* MB_VSS_OfSignal(const char* signal) { return FindBy(&MbVss::Signal, signal); }
 
 Int32 MB_VSS_ParseValue(const MbVss* row, const char* text, long* value, const char** why)
 {
