@@ -57,6 +57,10 @@ uint64_t OrvPlat_MonotonicNs(void);
  * cut the sleep short. */
 void OrvPlat_SleepUntilNs(uint64_t deadlineNs);
 
+/* A port number as the addresses of the environment write it: 0..65535 in decimal digits only (no
+ * sign, blank or service name, which the resolver would otherwise take). Returns 1 and sets *port,
+ * or 0. */
+Int08 OrvPlat_ParsePort(const char* text, UInt16* port);
 /* 1 when an IPv6 socket can be bound to host (numeric address, with its zone if any). */
 Int08 OrvPlat_Ipv6Usable(const char* host);
 /* The desktop's network bring-up: a detached thread sets *flag to 1 as soon as

@@ -8,9 +8,7 @@
 #include "OrvTask/CduCommunication.h"
 
 #include <arpa/inet.h>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +24,7 @@
 #include "OrvTask/OrvTaskBase.h"
 #include "Protocol/Cdu_TCP.h"
 #include "Protocol/Cdu_TCP_App.h"
+#include "platform/OrvPlatform.h"
 
 volatile Int08  globIpv6_NetworkInstalled = 0;
 volatile UInt32 CduComSrvPnt = 0;
@@ -59,15 +58,9 @@ Int08 CDUC_Task_ListenAddress(char* host, UInt32 hostSize, char* port, UInt32 po
     if (close == nullptr || (UInt32)(close - env - 1) >= hostSize || close == env + 1) return 0;
     snprintf(host, hostSize, "%.*s", (int)(close - env - 1), env + 1);
     if (close[1] == 0) return 1;
-    // The port is a number of 0..65535, digits only: the resolver would take a service name, and
-    // a number past 65535 would reach the socket cut to 16 bits.
-    const char* digits = close + 2;
-    const char* last = digits + strlen(digits);
-    unsigned long n = 0;
-    std::from_chars_result r = std::from_chars(digits, last, n, 10);
-    if (close[1] != ':' || !isdigit((unsigned char)digits[0]) || r.ec != std::errc() || r.ptr != last || n > 65535)
-        return 0;
-    if (snprintf(port, portSize, "%lu", n) >= (int)portSize) return 0;
+    UInt16 n = 0;
+    if (close[1] != ':' || !OrvPlat_ParsePort(close + 2, &n)) return 0;
+    if (snprintf(port, portSize, "%u", (unsigned)n) >= (int)portSize) return 0;
     return 1;
 }
 

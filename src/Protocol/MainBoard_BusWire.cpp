@@ -3,13 +3,13 @@
 #include "Protocol/MainBoard_Bus.h"
 
 #include <arpa/inet.h>
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
+
+#include "platform/OrvPlatform.h"
 
 static bool MB_BUS_IsLoopback(const struct sockaddr* sa)
 {
@@ -24,14 +24,6 @@ static bool MB_BUS_IsLoopback(const struct sockaddr* sa)
         return IN6_IS_ADDR_V4MAPPED(&in6->sin6_addr) && in6->sin6_addr.s6_addr[12] == 127;
     }
     return false;
-}
-
-// A port number of 0..65535 written with digits only.
-static bool MB_BUS_ParsePort(const char* text, unsigned long* port)
-{
-    const char* last = text + strlen(text);
-    std::from_chars_result r = std::from_chars(text, last, *port, 10);
-    return isdigit((unsigned char)text[0]) && r.ec == std::errc() && r.ptr == last && *port <= 65535;
 }
 
 // Splits "[host]:port", "host:port" (one colon only), "host" or "port" into its parts.
@@ -63,9 +55,9 @@ static bool MB_BUS_SplitAddr(const char* text, char* host, size_t hostSize, char
     if (hostLen == 0 || hostLen >= hostSize) return false;
     memcpy(host, hostBegin, hostLen);
     host[hostLen] = '\0';
-    unsigned long portNumber = MB_BUS_DEFAULT_PORT;
-    if (portText != nullptr && !MB_BUS_ParsePort(portText, &portNumber)) return false;
-    snprintf(port, portSize, "%lu", portNumber);
+    UInt16 portNumber = MB_BUS_DEFAULT_PORT;
+    if (portText != nullptr && !OrvPlat_ParsePort(portText, &portNumber)) return false;
+    snprintf(port, portSize, "%u", (unsigned)portNumber);
     if (strcmp(host, "localhost") == 0) snprintf(host, hostSize, "::1");
     return true;
 }

@@ -1,10 +1,13 @@
 // The desktop's network bring-up: a small thread checks once a second whether an IPv6 socket can
 // be bound to the head-unit link's address (port 0, so it never takes the real port) and raises
 // the flag on the first success. On the car the network stack's own bring-up does this; on a
-// desktop the loopback is there at once, a link-local address once its interface is up.
+// desktop the loopback is there at once, a link-local address once its interface is up. The port
+// numbers of the link addresses are read here as well, the same way for every address.
 #include "platform/OrvPlatform.h"
 #include "lib/OrvShared.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <netdb.h>
@@ -18,6 +21,18 @@ struct NetBringUp {
     std::string     host;
     volatile Int08* flag;
 };
+}
+
+Int08 OrvPlat_ParsePort(const char* text, UInt16* port)
+{
+    // A number past 65535 would reach the socket cut to 16 bits.
+    if (text == nullptr || !isdigit((unsigned char)text[0])) return 0;
+    const char* last = text + strlen(text);
+    unsigned long n = 0;
+    std::from_chars_result r = std::from_chars(text, last, n, 10);
+    if (r.ec != std::errc() || r.ptr != last || n > 65535) return 0;
+    *port = (UInt16)n;
+    return 1;
 }
 
 Int08 OrvPlat_Ipv6Usable(const char* host)
