@@ -118,13 +118,11 @@ void OrvTaskBase_Excute(OrvTaskBase* task, CommonFun worker, CommonFun companion
 }
 
 // The flag first: a worker woken before it is set would only wait again.
-static void OrvTaskBase_RequestStop(OrvTaskBase* task)
+void OrvTaskBase_TryStop(OrvTaskBase* task)
 {
     OrvShared_Store(task->Stop, 1);
     if (task->Wake != nullptr) task->Wake();
 }
-
-void OrvTaskBase_TryStop(OrvTaskBase* task) { OrvTaskBase_RequestStop(task); }
 
 Int08 OrvTaskBase_WaitQuit(OrvTaskBase* task, struct timespec start)
 {
@@ -137,7 +135,7 @@ Int08 OrvTaskBase_WaitQuit(OrvTaskBase* task, struct timespec start)
 void OrvTaskBase_Stop(OrvTaskBase* task)
 {
     struct timespec start = OrvTaskBase_Now();
-    OrvTaskBase_RequestStop(task);
+    OrvTaskBase_TryStop(task);
     // A worker that has posted is gone: record it, so that DeInit can release the task and Excute
     // may start it again. A worker that never posted may still run; its task stays Running.
     if (OrvTaskBase_WaitQuit(task, start) && task->State == OrvTask_Running) task->State = OrvTask_Stop;
