@@ -15,9 +15,7 @@ static std::atomic<UInt32> mPlat_DrivenTick{0};
 UInt32 OrvPlat_GetTickCount(void)
 {
     if (mPlat_TickDriven.load(std::memory_order_acquire)) return mPlat_DrivenTick.load();
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (UInt32)((uint64_t)ts.tv_sec * 1000u + (uint64_t)ts.tv_nsec / 1000000u);
+    return (UInt32)(OrvPlat_MonotonicNs() / 1000000u);
 }
 
 void OrvPlat_DriveTick(UInt32 tick)
