@@ -858,8 +858,6 @@ namespace {
 // Presents counted by the view when the present hook last looked: a new count means the frame
 // went through the recorder.
 UInt32 mRec_HookedPresents = 0;
-// The "(present)" profile row is open from the end of the begin hook to the end hook.
-Int08 mRec_PresentProfiled = 0;
 
 // The present's first step: the recorded frame drawn where it changed and copied to the back
 // buffer, and what changed told to the presenter.
@@ -874,16 +872,15 @@ void RenderRec_PresentBegin(OrvGL_Frame* frame)
     frame->rectNum = v.rectNum;
     for (Int32 i = 0; i < frame->rectNum; i++)
         frame->rects[i] = {v.rects[i].x, v.rects[i].y, v.rects[i].w, v.rects[i].h};
-    mRec_PresentProfiled = RenderProf_Enabled();
-    if (mRec_PresentProfiled) RenderProf_Enter("(present)");
+    // The "(present)" profile row stays open until the end hook.
+    RenderProf_Enter("(present)");
 }
 
 // The present's last step: shown in parts, the back buffer keeps the whole picture for the next
 // frame's changes.
 void RenderRec_PresentEnd(Int08 shownInParts)
 {
-    if (mRec_PresentProfiled) RenderProf_Leave();
-    mRec_PresentProfiled = 0;
+    RenderProf_Leave();
     RenderProf_FrameEnd();
     RenderRec_TargetKept(shownInParts);
 }
