@@ -12,7 +12,7 @@
 #include <vector>
 
 struct OrvPlat_ThreadQueue {
-    std::mutex              lock;    // guards msgs and pumps
+    std::mutex              lock;    // guards msgs, and pumps against the owner's changes
     std::condition_variable posted;
     std::deque<OrvPlat_Msg> msgs;
     struct Pump { OrvPlat_PumpFun pump; OrvPlat_WaitFun wait; OrvPlat_WakeFun wake; };
@@ -47,13 +47,6 @@ void OrvPlat_UnregisterThreadPump(OrvPlat_PumpFun pump)
                 pumps.end());
 }
 
-// The owning thread's pumps as they stand (a pump may register or unregister pumps).
-static std::vector<OrvPlat_ThreadQueue::Pump> OrvPlat_Pumps(OrvPlat_ThreadQueue* q)
-{
-    std::lock_guard<std::mutex> guard(q->lock);
-    return q->pumps;
-}
-
 static Int08 OrvPlat_TakeMessage(OrvPlat_ThreadQueue* q, OrvPlat_Msg* msg)
 {
     std::lock_guard<std::mutex> guard(q->lock);
@@ -63,9 +56,16 @@ static Int08 OrvPlat_TakeMessage(OrvPlat_ThreadQueue* q, OrvPlat_Msg* msg)
     return 1;
 }
 
+// Only the owning thread changes its pumps, so it reads them without the lock (posters only read
+// them too). A pump may register or unregister pumps (a window closing): the list is read afresh at
+// each step, and a pump that moved into a place already passed runs on the next call. No copy, as
+// the render thread runs its pumps every frame.
 static void OrvPlat_RunPumps(OrvPlat_ThreadQueue* q)
 {
-    for (auto& p : OrvPlat_Pumps(q)) p.pump();
+    for (size_t i = 0; i < q->pumps.size(); ++i) {
+        const OrvPlat_PumpFun pump = q->pumps[i].pump;
+        pump();
+    }
 }
 
 Int08 OrvPlat_PeekMessage(OrvPlat_Msg* msg)
@@ -80,11 +80,12 @@ Int08 OrvPlat_WaitMessage(OrvPlat_Msg* msg, UInt32 timeoutMs)
 {
     OrvPlat_ThreadQueue* q = OrvPlat_CurrentQueue();
     if (OrvPlat_PeekMessage(msg)) return 1;
-    const auto pumps = OrvPlat_Pumps(q);
-    if (!pumps.empty()) {
+    if (!q->pumps.empty()) {
         // A toolkit can only wait for its own events; wait on the first one (a message posted
-        // meanwhile wakes it), then take whatever arrived.
-        pumps.front().wait(timeoutMs);
+        // meanwhile wakes it), then take whatever arrived. Its function is taken first: the wait
+        // may close the window whose pump it is.
+        const OrvPlat_WaitFun wait = q->pumps.front().wait;
+        wait(timeoutMs);
     } else {
         std::unique_lock<std::mutex> guard(q->lock);
         auto posted = [q] { return !q->msgs.empty(); };
