@@ -27,13 +27,13 @@ struct SeqState {
     std::condition_variable wake;     // a wish for the worker, or the stop
     std::condition_variable decoded;  // the worker finished a picture
     std::deque<Wish> wishes;          // oldest first, at most RENDER_SEQ_AHEAD
-    std::thread worker;
-    bool running = false, stop = false;
+    std::thread worker;               // joinable while it runs
+    bool stop = false;
     UInt32 serial = 0;
     RenderSeqView view = {};
 
-    // A program that ends without the render clean-up still ends the worker first.
-    ~SeqState()
+    // Ends the worker if it runs; the lock is not held.
+    void EndWorker()
     {
         if (!worker.joinable()) return;
         {
@@ -43,6 +43,8 @@ struct SeqState {
         wake.notify_one();
         worker.join();
     }
+    // A program that ends without the render clean-up still ends the worker first.
+    ~SeqState() { EndWorker(); }
 };
 
 SeqState mRenderSeq;
@@ -108,10 +110,9 @@ void RenderSeq_Ahead(Int32 id)
     SeqState& m = mRenderSeq;
     std::lock_guard<std::mutex> lock(m.mutex);
     if (RenderSeq_Find(id) != m.wishes.end()) return;
-    if (!m.running) {
+    if (!m.worker.joinable()) {
         m.stop = false;
         m.worker = std::thread(RenderSeq_Work);
-        m.running = true;
     }
     if (m.wishes.size() >= RENDER_SEQ_AHEAD) RenderSeq_Forget(m.wishes.begin());
     m.wishes.push_back(Wish{id, m.serial++, 0, 0, Image{}});
@@ -163,16 +164,9 @@ void RenderSeq_Drop(Int32 first, Int32 last)
 void RenderSeq_Stop(void)
 {
     SeqState& m = mRenderSeq;
-    {
-        std::lock_guard<std::mutex> lock(m.mutex);
-        if (!m.running) return;
-        m.stop = true;
-        m.wake.notify_one();
-    }
-    m.worker.join();
+    m.EndWorker();
     std::lock_guard<std::mutex> lock(m.mutex);
     while (!m.wishes.empty()) RenderSeq_Forget(m.wishes.begin());
-    m.running = false;
 }
 
 RenderSeqView RenderSeq_View(void)
