@@ -89,16 +89,12 @@ bool ParseValueSpec(const MbSignal* sig, const MbVss* vss, const std::string& t,
         *why = std::string("bad value \"") + t + "\" of " + (vss != nullptr ? vss->Path : sig->Name) + ": " + reason;
         return false;
     };
-    // A VSS path takes its values in VSS terms, a signal name in the signal's own.
-    auto parse = [&](const std::string& text, long* value, const char** reason) {
-        return vss != nullptr ? MB_VSS_ParseValue(vss, text.c_str(), value, reason)
-                              : MB_SIG_ParseValue(sig, text.c_str(), value, reason);
-    };
     const char* reason = "";
     std::string from = dots == std::string::npos ? t : t.substr(0, dots);
-    if (parse(from, &v->From, &reason) != 0) return bad(reason);
+    if (DriveScript_ParseValue(sig, vss, from.c_str(), &v->From, &reason) != 0) return bad(reason);
     v->To = v->From;
-    if (dots != std::string::npos && parse(t.substr(dots + 2), &v->To, &reason) != 0) return bad(reason);
+    if (dots != std::string::npos && DriveScript_ParseValue(sig, vss, t.substr(dots + 2).c_str(), &v->To, &reason) != 0)
+        return bad(reason);
     UInt32 raw;
     if (MB_SIG_ValueToRaw(sig, v->From, &raw) != 0 || MB_SIG_ValueToRaw(sig, v->To, &raw) != 0)
         return bad("outside the field (not a step, or too large)");
@@ -172,6 +168,17 @@ bool DriveScript_IsCandump(const std::string& text)
     return false;
 }
 
+const MbSignal* DriveScript_FindSignal(const char* name, const MbVss** vss)
+{
+    *vss = MB_VSS_Find(name);
+    return MB_SIG_Find(*vss != nullptr ? (*vss)->Signal : name);
+}
+
+Int32 DriveScript_ParseValue(const MbSignal* sig, const MbVss* vss, const char* text, long* value, const char** why)
+{
+    return vss != nullptr ? MB_VSS_ParseValue(vss, text, value, why) : MB_SIG_ParseValue(sig, text, value, why);
+}
+
 bool DriveScript_Parse(const std::string& text, const std::string& name, std::vector<DriveFrame>* frames,
                        std::string* error, size_t maxFrames)
 {
@@ -212,8 +219,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         if (isSet) {
             // NAME VALUE pairs up to the repeat words.
             while (k < w.size() && w[k] != "every" && w[k] != "badsum") {
-                const MbVss* vss = MB_VSS_Find(w[k].c_str());
-                const MbSignal* sig = MB_SIG_Find(vss != nullptr ? vss->Signal : w[k].c_str());
+                const MbVss* vss = nullptr;
+                const MbSignal* sig = DriveScript_FindSignal(w[k].c_str(), &vss);
                 if (sig == nullptr)
                     return fail("unknown signal \"" + w[k] + "\" (mb-sim --signals lists the names and VSS paths)");
                 if (k + 1 >= w.size()) return fail("no value for " + w[k]);
