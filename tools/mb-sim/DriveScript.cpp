@@ -270,14 +270,18 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
     // The current bytes of every frame, as the cluster has accepted them: a signal line changes
     // its fields in them and sends the frames it changed.
     UInt08 current[ID_FRAME_R_NUM][8] = {};
+    // A signal line may send several frames: the bound holds for what is sent, raw or not.
+    auto send = [&](const DriveEvent& e, UInt08 frame, const UInt08* data) {
+        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
+        frames->push_back(DriveFrame{e.TimeMs, frame, {}, e.BadSum, e.Line});
+        memcpy(frames->back().Data, data, 8);
+        return true;
+    };
     for (const DriveEvent& e : events) {
         lineNo = e.Line;
-        // A signal line may send several frames: the bound holds for what is sent, raw or not.
-        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if (e.Set.empty()) {
             if (!e.BadSum && e.Frame < ID_FRAME_R_NUM) memcpy(current[e.Frame], e.Data, 8);
-            frames->push_back(DriveFrame{e.TimeMs, e.Frame, {}, e.BadSum, e.Line});
-            memcpy(frames->back().Data, e.Data, 8);
+            if (!send(e, e.Frame, e.Data)) return false;
             continue;
         }
         UInt08 next[ID_FRAME_R_NUM][8];
@@ -291,11 +295,7 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         }
         if (!e.BadSum) memcpy(current, next, sizeof next);
         for (UInt08 id = 0; id < ID_FRAME_R_NUM; id++) {
-            if ((changed & (1u << id)) == 0) continue;
-            if (frames->size() >= maxFrames)
-                return fail("drive longer than " + std::to_string(maxFrames) + " frames");
-            frames->push_back(DriveFrame{e.TimeMs, id, {}, e.BadSum, e.Line});
-            memcpy(frames->back().Data, next[id], 8);
+            if ((changed & (1u << id)) != 0 && !send(e, id, next[id])) return false;
         }
     }
     return true;
