@@ -27,9 +27,11 @@ static const UInt08 kFuzz_CduServices[] = {
 /* The folder for the files of this process: in memory where the system has /dev/shm, since the
  * runs write, truncate and remove files thousands of times a second and a disk's journal would
  * take milliseconds each time. */
-inline std::string Fuzz_TempDir()
+inline const std::string& Fuzz_TempDir()
 {
-    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    // Asked once: Fuzz_InputFile names its file on every input.
+    static const std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return dir;
 }
 
 /* Removes the file or folder when the process exits: the runs of every target leave no files of

@@ -71,8 +71,6 @@ std::vector<uint8_t> Cover(const char* spec)
     return HuSim_EncodeJpeg(px.data(), w, h, 3, 70);
 }
 
-void PictureSeeds();
-
 void HeadUnitSeeds(const std::string& repo)
 {
     int n = 0;
@@ -106,7 +104,6 @@ void HeadUnitSeeds(const std::string& repo)
         Seed("fuzz_hu_stream", Base(path), stream);
         cJSON_Delete(scn);
     }
-    PictureSeeds();
 }
 
 std::vector<uint8_t> Png(int w, int h, int colorType, int bitDepth = 8, bool interlace = false)
@@ -281,6 +278,7 @@ int main(int argc, char** argv)
     gOut = argv[1];
     mkdir(gOut.c_str(), 0755);
     HeadUnitSeeds(argv[2]);
+    PictureSeeds();
     MainBoardSeeds(argv[2]);
     UpgradeSeeds();
     RenderSeeds(argv[2], argv[3]);

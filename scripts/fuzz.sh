@@ -82,6 +82,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 printf '%-18s %10s %7s %6s %7s %6s %6s %s\n' target runs runs/s rss_mb corpus cov ft findings
+# A figure of libFuzzer's final statistics (-print_final_stats=1) in a target's log.
+final_stat() { grep -o "stat::$2: *[0-9]*" "$1" | grep -o '[0-9]*$' | tail -1; }
 found=0
 for t in "${TARGETS[@]}"; do
   corpus=$OUT/corpus/$t
@@ -101,7 +103,6 @@ for t in "${TARGETS[@]}"; do
   "$OUT/$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
   elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
   after=$(ls "$OUT/findings" | grep -c "^$t-" || true)
-  final_stat() { grep -o "stat::$1: *[0-9]*" "$log" | grep -o '[0-9]*$' | tail -1; }
   last=$(grep -E '^#[0-9]+' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
   ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
@@ -122,9 +123,9 @@ for t in "${TARGETS[@]}"; do
   fi
   corp=$(ls "$corpus" | wc -l)
   [ "$CAMPAIGN" = 1 ] && corp=$(ls "$KEPT/$t" 2>/dev/null | wc -l)
-  runs=$(final_stat number_of_executed_units)
+  runs=$(final_stat "$log" number_of_executed_units)
   rate=$(awk -v r="${runs:-0}" -v e="$elapsed" 'BEGIN { printf "%d", (e > 0 ? r / e : 0) }')
-  printf '%-18s %10s %7s %6s %7s %6s %6s %s\n' "$t" "${runs:-?}" "$rate" "$(final_stat peak_rss_mb)" "$corp" "${cov:-?}" "${ft:-?}" "$findings$([ "$findings" -ne 0 ] && echo " (see $log)")"
+  printf '%-18s %10s %7s %6s %7s %6s %6s %s\n' "$t" "${runs:-?}" "$rate" "$(final_stat "$log" peak_rss_mb)" "$corp" "${cov:-?}" "${ft:-?}" "$findings$([ "$findings" -ne 0 ] && echo " (see $log)")"
 done
 if [ "$CAMPAIGN" = 1 ]; then
   bytes=$(du -sb "$KEPT" | cut -f1)

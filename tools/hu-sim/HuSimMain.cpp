@@ -219,7 +219,6 @@ int ParseArgs(int argc, char** argv, Options* opt)
     // "-": documents, scenario files and "upgrade" are taken in the order given.
     while ((c = getopt_long(argc, argv, "-:h", longOptions, nullptr)) != -1) {
         long n = 0;
-        int status = -1;
         switch (c) {
         case OPT_ADDR: opt->host = optarg; break;
         case OPT_PORT:
@@ -233,7 +232,11 @@ int ParseArgs(int argc, char** argv, Options* opt)
             break;
         case OPT_NO_START: opt->start = false; break;
         case OPT_NO_END: opt->end = false; break;
-        case OPT_SEND: status = ParseSend(argc, argv, opt); break;
+        case OPT_SEND: {
+            const int status = ParseSend(argc, argv, opt);
+            if (status >= 0) return status;
+            break;
+        }
         case OPT_CONTACTS: {
             if (!ParseCount(optarg, 0, 10000, &n))
                 return OrvCli_Fail(&kProgram, "--contacts takes a number of entries, not '%s'", optarg);
@@ -267,7 +270,6 @@ int ParseArgs(int argc, char** argv, Options* opt)
             break;
         default: return OrvCli_Common(&kProgram, c, argv);
         }
-        if (status >= 0) return status;
     }
     if (opt->upgrade && opt->fromStdin) return OrvCli_Fail(&kProgram, "upgrade takes no documents from standard input");
     if (upgradeOptions && !opt->upgrade)

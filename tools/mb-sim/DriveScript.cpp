@@ -89,16 +89,12 @@ bool ParseValueSpec(const MbSignal* sig, const MbVss* vss, const std::string& t,
         *why = std::string("bad value \"") + t + "\" of " + (vss != nullptr ? vss->Path : sig->Name) + ": " + reason;
         return false;
     };
-    // A VSS path takes its values in VSS terms, a signal name in the signal's own.
-    auto parse = [&](const std::string& text, long* value, const char** reason) {
-        return vss != nullptr ? MB_VSS_ParseValue(vss, text.c_str(), value, reason)
-                              : MB_SIG_ParseValue(sig, text.c_str(), value, reason);
-    };
     const char* reason = "";
     std::string from = dots == std::string::npos ? t : t.substr(0, dots);
-    if (parse(from, &v->From, &reason) != 0) return bad(reason);
+    if (DriveScript_ParseValue(sig, vss, from.c_str(), &v->From, &reason) != 0) return bad(reason);
     v->To = v->From;
-    if (dots != std::string::npos && parse(t.substr(dots + 2), &v->To, &reason) != 0) return bad(reason);
+    if (dots != std::string::npos && DriveScript_ParseValue(sig, vss, t.substr(dots + 2).c_str(), &v->To, &reason) != 0)
+        return bad(reason);
     UInt32 raw;
     if (MB_SIG_ValueToRaw(sig, v->From, &raw) != 0 || MB_SIG_ValueToRaw(sig, v->To, &raw) != 0)
         return bad("outside the field (not a step, or too large)");
@@ -172,6 +168,17 @@ bool DriveScript_IsCandump(const std::string& text)
     return false;
 }
 
+const MbSignal* DriveScript_FindSignal(const char* name, const MbVss** vss)
+{
+    *vss = MB_VSS_Find(name);
+    return MB_SIG_Find(*vss != nullptr ? (*vss)->Signal : name);
+}
+
+Int32 DriveScript_ParseValue(const MbSignal* sig, const MbVss* vss, const char* text, long* value, const char** why)
+{
+    return vss != nullptr ? MB_VSS_ParseValue(vss, text, value, why) : MB_SIG_ParseValue(sig, text, value, why);
+}
+
 bool DriveScript_Parse(const std::string& text, const std::string& name, std::vector<DriveFrame>* frames,
                        std::string* error, size_t maxFrames)
 {
@@ -212,8 +219,8 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         if (isSet) {
             // NAME VALUE pairs up to the repeat words.
             while (k < w.size() && w[k] != "every" && w[k] != "badsum") {
-                const MbVss* vss = MB_VSS_Find(w[k].c_str());
-                const MbSignal* sig = MB_SIG_Find(vss != nullptr ? vss->Signal : w[k].c_str());
+                const MbVss* vss = nullptr;
+                const MbSignal* sig = DriveScript_FindSignal(w[k].c_str(), &vss);
                 if (sig == nullptr)
                     return fail("unknown signal \"" + w[k] + "\" (mb-sim --signals lists the names and VSS paths)");
                 if (k + 1 >= w.size()) return fail("no value for " + w[k]);
@@ -263,14 +270,18 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
     // The current bytes of every frame, as the cluster has accepted them: a signal line changes
     // its fields in them and sends the frames it changed.
     UInt08 current[ID_FRAME_R_NUM][8] = {};
+    // A signal line may send several frames: the bound holds for what is sent, raw or not.
+    auto send = [&](const DriveEvent& e, UInt08 frame, const UInt08* data) {
+        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
+        frames->push_back(DriveFrame{e.TimeMs, frame, {}, e.BadSum, e.Line});
+        memcpy(frames->back().Data, data, 8);
+        return true;
+    };
     for (const DriveEvent& e : events) {
         lineNo = e.Line;
-        // A signal line may send several frames: the bound holds for what is sent, raw or not.
-        if (frames->size() >= maxFrames) return fail("drive longer than " + std::to_string(maxFrames) + " frames");
         if (e.Set.empty()) {
             if (!e.BadSum && e.Frame < ID_FRAME_R_NUM) memcpy(current[e.Frame], e.Data, 8);
-            frames->push_back(DriveFrame{e.TimeMs, e.Frame, {}, e.BadSum, e.Line});
-            memcpy(frames->back().Data, e.Data, 8);
+            if (!send(e, e.Frame, e.Data)) return false;
             continue;
         }
         UInt08 next[ID_FRAME_R_NUM][8];
@@ -284,11 +295,7 @@ bool DriveScript_Parse(const std::string& text, const std::string& name, std::ve
         }
         if (!e.BadSum) memcpy(current, next, sizeof next);
         for (UInt08 id = 0; id < ID_FRAME_R_NUM; id++) {
-            if ((changed & (1u << id)) == 0) continue;
-            if (frames->size() >= maxFrames)
-                return fail("drive longer than " + std::to_string(maxFrames) + " frames");
-            frames->push_back(DriveFrame{e.TimeMs, id, {}, e.BadSum, e.Line});
-            memcpy(frames->back().Data, next[id], 8);
+            if ((changed & (1u << id)) != 0 && !send(e, id, next[id])) return false;
         }
     }
     return true;

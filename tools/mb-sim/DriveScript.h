@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "BaseTypes.h"
+#include "Protocol/MainBoard_SignalVss.h"
+#include "Protocol/MainBoard_Signals.h"
 
 /* One frame to send. */
 struct DriveFrame {
@@ -26,6 +28,15 @@ enum { DRIVE_MAX_FRAMES = 1000000 };
 
 /* CAN identifier of frame 0x00 unless another base is given. */
 enum { DRIVE_CAN_BASE_DEFAULT = 0x100 };
+
+/* A signal as drives and snapshot scenarios name it: as mb-sim --signals lists it, or by its VSS
+ * path (then *vss is the VSS row, else NULL). NULL when the name is neither. */
+const MbSignal* DriveScript_FindSignal(const char* name, const MbVss** vss);
+
+/* Parses a value of a signal found by DriveScript_FindSignal in the terms it was named in: VSS
+ * terms for a VSS path, the signal's own (MB_SIG_ParseValue) for a name. Returns 0, or -1 with a
+ * reason. */
+Int32 DriveScript_ParseValue(const MbSignal* sig, const MbVss* vss, const char* text, long* value, const char** why);
 
 /* Parses a drive text; name is used in messages. On success fills frames, sorted by time (frames
  * of the same time keep the order of their lines) and returns true; otherwise returns false with

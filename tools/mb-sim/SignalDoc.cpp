@@ -11,6 +11,14 @@
 
 namespace {
 
+// The DBC name of a frame, used by the listing and the VSS table too, so that they name the DBC's frames.
+std::string FrameName(UInt08 frame)
+{
+    char name[8];
+    snprintf(name, sizeof name, "F_0x%02X", frame);
+    return name;
+}
+
 const char* RuleText(const MbSignal* s)
 {
     switch (s->Rule) {
@@ -101,11 +109,9 @@ void SignalDoc_WriteList(FILE* out)
         const MbSignal* s = MB_SIG_At(i);
         std::string bits;
         for (unsigned k = 0; k < s->PartNum; ++k) bits += (k ? " + " : "") + PartText(s->Parts[k]);
-        char frame[8];
-        snprintf(frame, sizeof frame, "F_0x%02X", s->Frame);
         std::string name = s->Name;
         if (name.size() < 32) name.resize(32, ' ');
-        std::string line = std::string(frame) + "  " + name + " " + bits;
+        std::string line = FrameName(s->Frame) + "  " + name + " " + bits;
         if (s->Factor != 1 || s->Offset != 0) line += "  x" + std::to_string(s->Factor) + (s->Offset < 0 ? "" : "+") + std::to_string(s->Offset);
         line += "  " + std::to_string(s->Min) + ".." + std::to_string(s->Max);
         if (s->Unit[0] != '\0') line += std::string(" ") + s->Unit;
@@ -131,9 +137,7 @@ cJSON* VssEntry(const MbVss* v, UInt32 base)
     const MbSignal* s = MB_SIG_Find(v->Signal);
     if (s == nullptr) return nullptr;
     cJSON* e = cJSON_CreateObject();
-    char frame[8];
-    snprintf(frame, sizeof frame, "F_0x%02X", s->Frame);
-    cJSON_AddStringToObject(e, "frame", frame);
+    cJSON_AddStringToObject(e, "frame", FrameName(s->Frame).c_str());
     cJSON_AddNumberToObject(e, "id", (double)(base + s->Frame));
     cJSON_AddStringToObject(e, "signal", s->Name);
     cJSON* dbc = cJSON_AddArrayToObject(e, "dbc_signals");
@@ -194,7 +198,7 @@ void SignalDoc_WriteDbc(FILE* out, UInt32 base)
     std::vector<std::string> comments, values, muxValues;
     for (UInt08 frame = 0; frame < ID_FRAME_R_NUM; ++frame) {
         const UInt32 id = base + frame;
-        fprintf(out, "BO_ %u F_0x%02X: 8 MainBoard\n", (unsigned)id, frame);
+        fprintf(out, "BO_ %u %s: 8 MainBoard\n", (unsigned)id, FrameName(frame).c_str());
         std::vector<const MbSignal*> selectors = SelectorsOfFrame(frame);
         const bool extended = selectors.size() > 1;
         for (const MbSignal* s : SignalsOfFrame(frame)) {

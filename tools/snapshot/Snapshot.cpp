@@ -21,7 +21,6 @@
 #include "Protocol/MainBoard_IIC_App.h"
 #include "Protocol/MainBoard_IIC_Sys.h"
 #include "Protocol/MainBoard_Signals.h"
-#include "Protocol/MainBoard_SignalVss.h"
 #include "DriveScript.h"
 #include "lib/OrvGL.h"
 #include "platform/OrvPlatform.h"
@@ -143,15 +142,13 @@ bool Snapshot_SetSignals(const std::vector<std::string>& args, std::string* err)
     UInt32 changed = 0;
     for (size_t i = 0; i < args.size(); i += 2) {
         // A VSS path names its signal and takes its values in VSS terms, as in drive scripts.
-        const MbVss* vss = MB_VSS_Find(args[i].c_str());
-        const MbSignal* sig = MB_SIG_Find(vss != nullptr ? vss->Signal : args[i].c_str());
+        const MbVss* vss = nullptr;
+        const MbSignal* sig = DriveScript_FindSignal(args[i].c_str(), &vss);
         if (sig == nullptr) return Snapshot_Fail(err, "unknown signal " + args[i]);
         long value = 0;
         const char* why = "";
         Int32 mask = -1;
-        const Int32 parsed = vss != nullptr ? MB_VSS_ParseValue(vss, args[i + 1].c_str(), &value, &why)
-                                            : MB_SIG_ParseValue(sig, args[i + 1].c_str(), &value, &why);
-        if (parsed == 0) mask = MB_SIG_Set(sig, value, frames, &why);
+        if (DriveScript_ParseValue(sig, vss, args[i + 1].c_str(), &value, &why) == 0) mask = MB_SIG_Set(sig, value, frames, &why);
         if (mask < 0) return Snapshot_Fail(err, "bad value " + args[i + 1] + " of " + args[i] + ": " + why);
         changed |= (UInt32)mask;
     }
