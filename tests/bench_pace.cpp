@@ -326,11 +326,10 @@ void AsTheReadmeStartsIt(const Options& o)
         const double cpu = ProcCpuSeconds(pid) - cpu0, wall = NowS() - t0;
         fprintf(mOut, "%s as the README starts it, at rest on the P page: process CPU %.1f %% of one core over %.0f s\n",
                o.cluster.c_str(), 100.0 * cpu / wall, wall);
-        for (const auto& t : ProcThreadsCpu(pid)) {
-            auto b = before.find(t.first);
-            const double used = t.second.seconds - (b != before.end() ? b->second.seconds : 0.0);
-            if (used > 0) fprintf(mOut, "  thread %d (%s): %.1f %%\n", t.first, t.second.name.c_str(), 100.0 * used / wall);
-        }
+        for (const auto& t : ProcThreadsCpuSince(pid, before))
+            if (t.second.seconds > 0)
+                fprintf(mOut, "  thread %d (%s): %.1f %%\n", t.first, t.second.name.c_str(),
+                        100.0 * t.second.seconds / wall);
     } else {
         fprintf(mOut, "%s did not come up\n", o.cluster.c_str());
     }

@@ -141,14 +141,11 @@ TEST(Program, NoThreadRunsBetweenFramesAtRest)
         const auto before = ProcThreadsCpu(pid);
         const auto start = Clock::now();
         usleep(3000 * 1000);
-        const auto after = ProcThreadsCpu(pid);
+        const auto used = ProcThreadsCpuSince(pid, before);
         const double wall = (double)MsSince(start) / 1000.0;
-        for (const auto& t : after) {
-            auto b = before.find(t.first);
-            const double used = t.second.seconds - (b != before.end() ? b->second.seconds : 0.0);
-            EXPECT_LT(used / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
-                                         << used << " s of " << wall << " s at rest";
-        }
+        for (const auto& t : used)
+            EXPECT_LT(t.second.seconds / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
+                                                     << t.second.seconds << " s of " << wall << " s at rest";
     }
     XDrv_PressKey(window, "Escape");
     EXPECT_EQ(WaitExit(pid, 3000 * TestPace()), 0);
