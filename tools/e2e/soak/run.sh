@@ -39,13 +39,17 @@ warmup_s=$((minutes >= 20 ? 600 : minutes * 30))
 ota=$(mktemp -d)
 rm -f "$out"/*.log "$out"/*.pid "$out/samples.tsv" "$out/stop"
 
-# Stops the loops and what they are playing, then every program of pids.
-soak_stop() {
+# Tells the loops to end and kills what they are playing.
+stop_loops() {
   touch "$out/stop"
   local f
   for f in "$out"/*.pid; do
-    [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null
+    [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null || true
   done
+}
+# Stops the loops and what they are playing, then every program of pids.
+soak_stop() {
+  stop_loops
   e2e_stop
   rm -rf "$ota" "$out"/*.pid
 }
@@ -190,10 +194,7 @@ while :; do
 done
 
 # The loops end with what they are playing; then Ctrl-C for the cluster.
-touch "$out/stop"
-for f in "$out"/*.pid; do
-  [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null
-done
+stop_loops
 wait "${pids[@]:1}" 2>/dev/null || true
 t_int=$(now_ms)
 kill -INT "$cluster"
