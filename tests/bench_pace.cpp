@@ -64,27 +64,6 @@ void SleepS(double s) { OrvPlat_SleepUntilNs(OrvPlat_MonotonicNs() + (uint64_t)(
 
 /* ---- The pages, as a main board sends them ------------------------------------------------- */
 
-// Powered on in P: date and time, modules, READY, nothing else.
-void PowerOnP(BusClient& bus)
-{
-    bus.Send(0x02, {0x2E, 0xFE, 0x05, 0x1A, 0x76, 0, 0, 0});
-    bus.Send(0x04, {0x04, 0, 0, 0, 0x04, 0, 0, 0});
-    bus.Send(0x01, {0, 0, 0, 0, 0, 0, 0, 0x04});
-    bus.Send(0x00, {0x00, 0x50, 0x00, 0x7D, 0x04, 0x40, 0x09, 0x00});
-}
-
-// Powers on in P until the page is on (logo and self test); false after a minute.
-bool PowerOnAndWait(BusClient& bus)
-{
-    const double end = NowS() + 60;
-    while (NowS() < end) {
-        PowerOnP(bus);
-        if (bus.DisplayState(200) == HMI_DSP_ON) return true;
-        SleepS(0.05);
-    }
-    return false;
-}
-
 // Asks for an answer until the cluster reports the display state; false after timeoutS.
 bool WaitDisplayState(BusClient& bus, int state, double timeoutS)
 {
@@ -121,7 +100,7 @@ void LeaveDriving(BusClient& bus)
     bus.Send(0x09, {0x00, 0x00, 0x00, 0x00, 0xF1, 0x00, 0xF1, 0x00});
     bus.Send(0x0A, {0xF1, 0x00, 0xF1, 0x00, 0xF1, 0x00, 0xF1, 0x00});
     bus.Send(0x0D, {0x80, 0x80, 0x80, 0x80, 0x00, 0x00, 0x00, 0x00});
-    PowerOnP(bus);
+    bus.SendPowerOnP();
 }
 
 void EnterCharging(BusClient& bus)
@@ -268,7 +247,7 @@ void InProcess(const Options& o, const char* argv0)
 
     BusClient bus(port);
     const unsigned long window = XDrv_FindWindow("Render", 20000);
-    const bool on = PowerOnAndWait(bus);
+    const bool on = bus.PowerOnPAndWait(60000);
     if (fps) fprintf(mOut, "the tasks in this process, paced at %u frames per second:\n", (unsigned)fps);
     else fprintf(mOut, "the tasks in this process, unpaced (CLUSTER_FPS_CAP=0):\n");
     if (window == 0 || !on) {
@@ -291,7 +270,7 @@ void InProcess(const Options& o, const char* argv0)
         {
             const double cpu0 = ProcCpuSeconds(getpid());
             const uint64_t from = OrvPlat_MonotonicNs();
-            PowerOnP(bus);
+            bus.SendPowerOnP();
             WaitDisplayState(bus, HMI_DSP_ON, 60);
             PrintRow("later power-on: logo and self test", ProcCpuSeconds(getpid()) - cpu0, from,
                      OrvPlat_MonotonicNs(), fps);
@@ -338,7 +317,7 @@ void AsTheReadmeStartsIt(const Options& o)
     unsetenv("CLUSTER_MB_ADDR");
     unsetenv("CLUSTER_HU_ADDR");
     BusClient bus(port);
-    const bool on = pid > 0 && PowerOnAndWait(bus);
+    const bool on = pid > 0 && bus.PowerOnPAndWait(60000);
     if (on) {
         SleepS(1.5);
         const auto before = ProcThreadsCpu(pid);
@@ -347,11 +326,10 @@ void AsTheReadmeStartsIt(const Options& o)
         const double cpu = ProcCpuSeconds(pid) - cpu0, wall = NowS() - t0;
         fprintf(mOut, "%s as the README starts it, at rest on the P page: process CPU %.1f %% of one core over %.0f s\n",
                o.cluster.c_str(), 100.0 * cpu / wall, wall);
-        for (const auto& t : ProcThreadsCpu(pid)) {
-            auto b = before.find(t.first);
-            const double used = t.second.seconds - (b != before.end() ? b->second.seconds : 0.0);
-            if (used > 0) fprintf(mOut, "  thread %d (%s): %.1f %%\n", t.first, t.second.name.c_str(), 100.0 * used / wall);
-        }
+        for (const auto& t : ProcThreadsCpuSince(pid, before))
+            if (t.second.seconds > 0)
+                fprintf(mOut, "  thread %d (%s): %.1f %%\n", t.first, t.second.name.c_str(),
+                        100.0 * t.second.seconds / wall);
     } else {
         fprintf(mOut, "%s did not come up\n", o.cluster.c_str());
     }

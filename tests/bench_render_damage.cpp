@@ -11,17 +11,10 @@
 #include "OrvRender/Render.h"
 #include "OrvRender/RenderRecord.h"
 #include "Snapshot.h"
+#include "support/BenchScript.h"
 #include "support/RenderTestGl.h"
 
 using Clock = std::chrono::steady_clock;
-
-static bool Run(const std::string& line)
-{
-    std::string err;
-    if (Snapshot_Command(line, ".", &err)) return true;
-    fprintf(stderr, "bench: %s: %s\n", line.c_str(), err.c_str());
-    return false;
-}
 
 struct Figures {
     double ms;
@@ -32,16 +25,16 @@ struct Figures {
 static Figures Measure(bool damage, bool moving, int frames)
 {
     RenderRec_SetEnabled(damage ? 1 : 0);
-    Run("frames 3");  // the first frame after a switch redraws everything
+    BenchScript_Run("frames 3");  // the first frame after a switch redraws everything
     double share = 0;
     Clock::time_point a = Clock::now();
     for (int i = 0; i < frames; i++) {
-        if (moving) Run("set Speed " + std::to_string(100 + i % 30));
-        Run("frames 1");
+        if (moving) BenchScript_Run("set Speed " + std::to_string(100 + i % 30));
+        BenchScript_Run("frames 1");
         const RenderRecView* v = RenderRec_View();
         share += (double)v->damage.w * v->damage.h / (1920.0 * 720.0);
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - a).count() / frames;
+    const double ms = BenchScript_Ms(a, Clock::now()) / frames;
     return {ms, damage ? share / frames : 1.0};
 }
 
@@ -50,8 +43,8 @@ int main(int argc, char** argv)
     const int frames = argc > 1 ? atoi(argv[1]) : 120;
     if (frames <= 0 || !RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Snapshot_Begin();
-    if (!Run("frame 02 2E FE 05 1A 76 00 00 00") || !Run("frame 00 00 50 00 7D 04 40 09 00") || !Run("wait 5500") ||
-        !Run("frame 00 78 50 64 7D 01 40 09 50") || !Run("frame 01 FF FF FF FF F7 FF FF 9F") || !Run("wait 1000"))
+    if (!BenchScript_RunAll({"frame 02 2E FE 05 1A 76 00 00 00", "frame 00 00 50 00 7D 04 40 09 00", "wait 5500",
+                             "frame 00 78 50 64 7D 01 40 09 50", "frame 01 FF FF FF FF F7 FF FF 9F", "wait 1000"}))
         return 1;
     for (bool moving : {true, false}) {
         const Figures on = Measure(true, moving, frames), off = Measure(false, moving, frames);

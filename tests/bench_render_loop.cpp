@@ -30,28 +30,11 @@
 #include "lib/OrvGL.h"
 #include "platform/OrvPlatform.h"
 #include "platform/OrvRenderWindow.h"
+#include "support/BenchScript.h"
 #include "support/ProcMemory.h"
 #include "support/RenderTestGl.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double Ms(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-static bool Run(const std::string& line)
-{
-    std::string err;
-    if (Snapshot_Command(line, ".", &err)) return true;
-    fprintf(stderr, "bench: %s: %s\n", line.c_str(), err.c_str());
-    return false;
-}
-
-static void RunAll(const std::vector<std::string>& lines)
-{
-    for (const std::string& l : lines) Run(l);
-}
 
 static bool WriteFile(const std::string& path, const void* data, size_t len)
 {
@@ -179,8 +162,8 @@ static void FillEnergyHistory()
     for (int k = 0; k < 100; k++) {
         char line[64];
         snprintf(line, sizeof line, "frame 0B 00 00 00 00 00 00 01 %02X", 90 + (k * 37) % 50);
-        Run(line);
-        Run("frame 0B 00 00 00 00 00 00 01 FF");
+        BenchScript_Run(line);
+        BenchScript_Run("frame 0B 00 00 00 00 00 00 01 FF");
     }
 }
 
@@ -196,7 +179,7 @@ static void PlaySongWithCover()
                             "\"progress\": \"12\"}}";
     const std::string json = std::string(dir) + "/music.json", cover = std::string(dir) + "/cover.jpg";
     if (WriteFile(json, doc.data(), doc.size()) && WriteFile(cover, jpeg.data(), jpeg.size()))
-        Run("doc music " + json + " " + cover);
+        BenchScript_Run("doc music " + json + " " + cover);
     unlink(json.c_str());
     unlink(cover.c_str());
     rmdir(dir);
@@ -205,7 +188,7 @@ static void PlaySongWithCover()
 // The energy module's history (100 samples) and a song with a JPEG cover for the media module.
 static void PrepareStores()
 {
-    Run("json account {\"enable\": \"1\", \"msgtype\": \"1\", \"account\": {\"main\": \"Alex\"}}");
+    BenchScript_Run("json account {\"enable\": \"1\", \"msgtype\": \"1\", \"account\": {\"main\": \"Alex\"}}");
     FillEnergyHistory();
     PlaySongWithCover();
 }
@@ -213,22 +196,22 @@ static void PrepareStores()
 // The plain page powered on, past the logo and the self test (a tour ends on the power-off page).
 static void PowerOn()
 {
-    RunAll(kPlain);
+    BenchScript_RunAll(kPlain);
     while (HmiDspState != HMI_DSP_ON) Render(nullptr);
 }
 
 static void Enter(const BenchPage& p)
 {
     PowerOn();
-    RunAll(p.enter);
+    BenchScript_RunAll(p.enter);
     if (p.enterFn) p.enterFn();
 }
 
 static void Leave(const BenchPage& p)
 {
     if (p.leaveFn) p.leaveFn();
-    RunAll(p.leave);
-    RunAll(kPlain);
+    BenchScript_RunAll(p.leave);
+    BenchScript_RunAll(kPlain);
 }
 
 // Renders for ms milliseconds of real time.
@@ -236,7 +219,7 @@ static void RenderFor(double ms)
 {
     Clock::time_point a = Clock::now();
     int i = 0;
-    while (Ms(a, Clock::now()) < ms || i < 2) {
+    while (BenchScript_Ms(a, Clock::now()) < ms || i < 2) {
         Render(nullptr);
         i++;
     }
@@ -277,7 +260,7 @@ static double FrameMs(const BenchPage& p, int frames, BenchRedraw* redraw = null
         Render(nullptr);
         if (redraw) CountRedraw(redraw);  // reads a few counters: no measurable share of the frame
     }
-    const double ms = Ms(a, Clock::now()) / frames;
+    const double ms = BenchScript_Ms(a, Clock::now()) / frames;
     OrvPlat_ReleaseTick();
     return ms;
 }
@@ -381,13 +364,13 @@ static void FrameBudget(int frames)
 static void PowerOnTimes(const char* what)
 {
     Clock::time_point on = Clock::now();
-    Run("frame 00 00 50 00 7D 04 40 09 00");
+    BenchScript_Run("frame 00 00 50 00 7D 04 40 09 00");
     Render(nullptr);
     Clock::time_point logo = Clock::now();
     while (HmiDspState != HMI_DSP_ON) Render(nullptr);
     Clock::time_point page = Clock::now();
     printf("%s: work mode on -> end of the first logo frame %.0f ms (logo presented, then loading and the pause); "
-           "-> first normal-page frame %.0f ms\n", what, Ms(on, logo), Ms(on, page));
+           "-> first normal-page frame %.0f ms\n", what, BenchScript_Ms(on, logo), BenchScript_Ms(on, page));
 }
 
 // Milliseconds per frame over frames calls of Render.
@@ -395,7 +378,7 @@ static double FrameMsPlain(int frames)
 {
     Clock::time_point a = Clock::now();
     for (int i = 0; i < frames; i++) Render(nullptr);
-    return Ms(a, Clock::now()) / frames;
+    return BenchScript_Ms(a, Clock::now()) / frames;
 }
 
 
@@ -406,7 +389,7 @@ static void SidePanels(int frames)
 {
     FillEnergyHistory();
     PlaySongWithCover();
-    Run("frame 04 05 00 00 00 09 00 00 00");  // left energy, right media
+    BenchScript_Run("frame 04 05 00 00 00 09 00 00 00");  // left energy, right media
     for (int i = 0; i < 120; i++) Render(nullptr);  // the energy module has turned in
     const double with = FrameMsPlain(frames);
 
@@ -429,13 +412,13 @@ static void SidePanels(int frames)
     for (int i = 0; i < frames; i++) {
         char line[64];
         snprintf(line, sizeof line, "frame 0B 00 00 00 00 00 00 01 %02X", 90 + (i * 37) % 50);
-        Run(line);
+        BenchScript_Run(line);
         Render(nullptr);
-        Run("frame 0B 00 00 00 00 00 00 01 FF");
+        BenchScript_Run("frame 0B 00 00 00 00 00 00 01 FF");
     }
-    const double rebuild = Ms(a, Clock::now()) / frames;
+    const double rebuild = BenchScript_Ms(a, Clock::now()) / frames;
     printf("  a frame with a new consumption sample (graph of 892 rows rebuilt and uploaded): %.2f ms\n", rebuild);
-    Run("frame 04 00 00 00 00 00 00 00 00");
+    BenchScript_Run("frame 04 00 00 00 00 00 00 00 00");
 }
 
 // Frames per second of the page as it stands, then with each group of elements left out.
@@ -460,7 +443,7 @@ static void DrivingPage(int frames)
         "frame 02 2E FE A5 1A 76 00 00 64", "frame 08 23 23 78 DC 02 65 00 00", "frame 0D 4A 6E 92 B6 FC FC F0 01",
         "frame 09 69 84 2E 05 78 14 54 28", "frame 0A 96 0C 9C 37 54 46 78 41",
     };
-    for (const char* l : drivingPage) Run(l);
+    for (const char* l : drivingPage) BenchScript_Run(l);
     for (int i = 0; i < 120; i++) Render(nullptr);
     const double ms = FrameMsPlain(frames);
     printf("driving page (busiest page + 4 lane lines, 6 vehicles, cruise gauge, own car): %.2f ms per frame "
@@ -476,7 +459,7 @@ static void DrivingPage(int frames)
     // Back to the busiest page.
     for (const char* l : {"frame 02 2E FE 05 1A 76 00 00 00", "frame 08 00 00 78 C8 02 65 00 00",
                           "frame 09 00 00 00 00 F1 00 F1 00", "frame 0A F1 00 F1 00 F1 00 F1 00"})
-        Run(l);
+        BenchScript_Run(l);
     for (int i = 0; i < 10; i++) Render(nullptr);
 }
 
@@ -488,31 +471,31 @@ static void ScreenPages(int frames)
         for (int i = 0; i < 150; i++) Render(nullptr);
         Clock::time_point a = Clock::now();
         for (int i = 0; i < frames; i++) Render(nullptr);
-        double pm = Ms(a, Clock::now());
+        double pm = BenchScript_Ms(a, Clock::now());
         printf("  %s: %.2f ms per frame (%.1f frames/s)\n", what, pm / frames, frames * 1000.0 / pm);
     };
     const std::string voice = "json notification {\"enable\": \"1\", \"msgtype\": \"1\", \"notify\": "
                               "{\"MsgIndex\": \"1\", \"CDUrecording\": \"";
-    Run("frame 01 00 00 00 00 00 00 00 00");
-    Run("frame 00 00 50 00 7D 04 40 09 00");
+    BenchScript_Run("frame 01 00 00 00 00 00 00 00 00");
+    BenchScript_Run("frame 00 00 50 00 7D 04 40 09 00");
     measure("page in P, no lamps");
-    Run(voice + "6\"}}");
+    BenchScript_Run(voice + "6\"}}");
     measure("page in P with the voice assistant's waiting loop");
-    Run(voice + "4\"}}");
-    Run("frame 04 04 00 00 00 0F 00 00 5A");
-    Run("frame 00 00 50 00 7D 04 40 39 00");
-    Run("frame 01 00 00 00 00 00 00 00 40");
+    BenchScript_Run(voice + "4\"}}");
+    BenchScript_Run("frame 04 04 00 00 00 0F 00 00 5A");
+    BenchScript_Run("frame 00 00 50 00 7D 04 40 39 00");
+    BenchScript_Run("frame 01 00 00 00 00 00 00 00 40");
     measure("charging screen, charging (sequence, running light, time line)");
-    Run("frame 01 00 00 00 00 00 00 00 00");
-    Run("frame 00 00 50 00 7D 04 40 09 00");
+    BenchScript_Run("frame 01 00 00 00 00 00 00 00 00");
+    BenchScript_Run("frame 00 00 50 00 7D 04 40 09 00");
     UpgradeInfo.FileSize = 4000000;
     UpgradeInfo.RecvSize = 1234567;
     CDU_TCP_SetOtaState(OTA_TRANSFERING);
     measure("package upgrade page, downloading");
     CDU_TCP_SetOtaState(OTA_Normal);
-    Run("frame 01 00 00 00 00 00 00 00 20");
+    BenchScript_Run("frame 01 00 00 00 00 00 00 00 20");
     measure("system upgrade page");
-    Run("frame 01 00 00 00 00 00 00 00 00");
+    BenchScript_Run("frame 01 00 00 00 00 00 00 00 00");
 }
 
 // Pages with the menus and the phone module, each next to the same page with those slots empty.
@@ -545,10 +528,10 @@ static void PhoneMenuPages(int frames)
         for (int i = 0; i < 30; i++) Render(nullptr);
         Clock::time_point a = Clock::now();
         for (int i = 0; i < frames; i++) Render(nullptr);
-        return Ms(a, Clock::now()) / frames;
+        return BenchScript_Ms(a, Clock::now()) / frames;
     };
     for (const Scene& sc : scenes) {
-        for (const std::string& l : sc.lines) Run(l.c_str());
+        for (const std::string& l : sc.lines) BenchScript_Run(l.c_str());
         const double with = perFrame();
         mRender_Elements.ShowModulePhone = nullptr;
         mRender_Elements.ShowMenuNull = nullptr;
@@ -560,8 +543,8 @@ static void PhoneMenuPages(int frames)
                sc.what, with, 1000.0 / with, without, 1000.0 / without);
     }
     // The call ends into the contact list, the menu closes and the right panel takes its module again.
-    Run(contacts.c_str());
-    Run("frame 04 00 00 00 00 00 00 00 00");
+    BenchScript_Run(contacts.c_str());
+    BenchScript_Run("frame 04 00 00 00 00 00 00 00 00");
     for (int i = 0; i < 30; i++) Render(nullptr);
 }
 
@@ -569,14 +552,14 @@ static void PhoneMenuPages(int frames)
 // is among the lamps) and an alarm dialog; then both gone again.
 static void HintAlarmPage(int frames)
 {
-    Run("frame 02 2E FE 05 1A 76 42 9C 00");
+    BenchScript_Run("frame 02 2E FE 05 1A 76 42 9C 00");
     for (int i = 0; i < 120; i++) Render(nullptr);  // both faded in
     Clock::time_point h0 = Clock::now();
     for (int i = 0; i < frames; i++) Render(nullptr);
-    double hm = Ms(h0, Clock::now());
+    double hm = BenchScript_Ms(h0, Clock::now());
     printf("busiest page with the head hint, its band and an alarm dialog: %.2f ms per frame (%.1f frames/s)\n",
            hm / frames, frames * 1000.0 / hm);
-    Run("frame 02 2E FE 05 1A 76 00 00 00");
+    BenchScript_Run("frame 02 2E FE 05 1A 76 00 00 00");
     for (int i = 0; i < 120; i++) Render(nullptr);  // both faded out
 }
 
@@ -585,18 +568,18 @@ static void HintAlarmPage(int frames)
 // with its elements left out.
 static void ElementsBreakdown(int frames)
 {
-    RunAll(kPlain);
-    Run("frame 00 00 50 00 7D 04 40 05 00");
+    BenchScript_RunAll(kPlain);
+    BenchScript_Run("frame 00 00 50 00 7D 04 40 05 00");
     for (int i = 0; i < 10; i++) Render(nullptr);
     PowerOnTimes("later power-on");
-    Run("json account {\"enable\": \"1\", \"msgtype\": \"1\", \"account\": {\"main\": \"Alex\"}}");
-    Run("frame 02 2E FE 05 1A 76 00 00 00");
-    Run("frame 00 78 50 64 7D 01 40 09 50");
-    Run("frame 01 FF FF FF FF F7 FF FF 9F");  // every lamp but the charger and the system upgrade
+    BenchScript_Run("json account {\"enable\": \"1\", \"msgtype\": \"1\", \"account\": {\"main\": \"Alex\"}}");
+    BenchScript_Run("frame 02 2E FE 05 1A 76 00 00 00");
+    BenchScript_Run("frame 00 78 50 64 7D 01 40 09 50");
+    BenchScript_Run("frame 01 FF FF FF FF F7 FF FF 9F");  // every lamp but the charger and the system upgrade
     for (int i = 0; i < 120; i++) Render(nullptr);  // warm: every picture loaded, fades settled
     Clock::time_point t0 = Clock::now();
     for (int i = 0; i < frames; i++) Render(nullptr);
-    double ms = Ms(t0, Clock::now());
+    double ms = BenchScript_Ms(t0, Clock::now());
     printf("busiest page (D 120 km/h, all telltales, greeting): %d frames in %.0f ms = %.1f frames/s "
            "(%.2f ms per frame, glFinish included)\n", frames, ms, frames * 1000.0 / ms, ms / frames);
 
@@ -616,7 +599,7 @@ static void ElementsBreakdown(int frames)
         for (int i = 0; i < 10; i++) Render(nullptr);
         Clock::time_point a = Clock::now();
         for (int i = 0; i < frames; i++) Render(nullptr);
-        double pm = Ms(a, Clock::now());
+        double pm = BenchScript_Ms(a, Clock::now());
         printf("  %s: %.2f ms per frame (%.1f frames/s)\n", p.what, pm / frames, frames * 1000.0 / pm);
         mRender_Elements = all;
     }
@@ -636,7 +619,7 @@ int main(int argc, char** argv)
     if (frames < 1) frames = 1;
     if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Snapshot_Begin();
-    Run("frames 1");  // first-call set-up, power-off page
+    BenchScript_Run("frames 1");  // first-call set-up, power-off page
     OrvPlat_ReleaseTick();
     FrameBudget(frames);
     if (elements) ElementsBreakdown(frames);

@@ -16,30 +16,11 @@
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Png.h"
 #include "Snapshot.h"
+#include "support/BenchScript.h"
 #include "support/ProcMemory.h"
 #include "support/RenderTestGl.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double Ms(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-static bool Run(const std::string& line)
-{
-    std::string err;
-    if (Snapshot_Command(line, ".", &err)) return true;
-    fprintf(stderr, "bench: %s: %s\n", line.c_str(), err.c_str());
-    return false;
-}
-
-static bool RunAll(const std::vector<std::string>& lines)
-{
-    for (const std::string& l : lines)
-        if (!Run(l)) return false;
-    return true;
-}
 
 // A sequence's screen: how it comes (the lines before the measured frames), how long it is
 // measured, how it goes (its pictures are released when it stops drawing), and its pictures.
@@ -82,8 +63,8 @@ static FrameFigures MeasureFrames(int ms)
     std::vector<double> t;
     for (int elapsed = 0; elapsed < ms; elapsed += 16) {
         Clock::time_point a = Clock::now();
-        Run("frames 1");
-        t.push_back(Ms(a, Clock::now()));
+        BenchScript_Run("frames 1");
+        t.push_back(BenchScript_Ms(a, Clock::now()));
     }
     std::sort(t.begin(), t.end());
     FrameFigures f;
@@ -98,9 +79,9 @@ static FrameFigures MeasureFrames(int ms)
 // One showing of the sequence's screen, measured, then its end.
 static FrameFigures Showing(const Sequence& s)
 {
-    RunAll(s.show);
+    BenchScript_RunAll(s.show);
     FrameFigures f = MeasureFrames(s.ms);
-    RunAll(s.hide);
+    BenchScript_RunAll(s.hide);
     return f;
 }
 
@@ -128,10 +109,10 @@ static void PrintDecodeCosts(const Sequence& s)
         Clock::time_point c = Clock::now();
         glDeleteTextures(1, &tex);
         free(img.dat);
-        decodeSum += Ms(a, b);
-        texSum += Ms(b, c);
-        decodeMax = std::max(decodeMax, Ms(a, b));
-        texMax = std::max(texMax, Ms(b, c));
+        decodeSum += BenchScript_Ms(a, b);
+        texSum += BenchScript_Ms(b, c);
+        decodeMax = std::max(decodeMax, BenchScript_Ms(a, b));
+        texMax = std::max(texMax, BenchScript_Ms(b, c));
         n++;
     }
     if (n == 0) return;
@@ -145,8 +126,8 @@ int main(int argc, char** argv)
     if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Snapshot_Begin();
     // On in P past the first logo and self test, READY lit, every sequence shown once.
-    if (!RunAll({"frame 02 2E FE 05 1A 76 00 00 00", "frame 00 00 50 00 7D 04 40 09 00", "set Indicator[7] 0x04",
-                 "wait 6000"}))
+    if (!BenchScript_RunAll(
+            {"frame 02 2E FE 05 1A 76 00 00 00", "frame 00 00 50 00 7D 04 40 09 00", "set Indicator[7] 0x04", "wait 6000"}))
         return 1;
     for (const Sequence& s : Sequences()) Showing(s);
 

@@ -32,6 +32,7 @@ const Program kPrograms[] = {
 struct ProgramRun {
     int Status = -1;
     std::string Out, Err;
+    std::vector<std::string> Created;  // what the program left in its working folder
 };
 
 std::string ReadFile(const std::string& path)
@@ -59,11 +60,13 @@ void RemoveTree(const std::string& path)
     EXPECT_EQ(system(command.c_str()), 0);
 }
 
-// Runs a program of build/bin in the folder cwd without DISPLAY; its output goes to files in a
-// folder of its own so that cwd shows only what the program created. Killed after 30 s.
-ProgramRun RunProgram(const std::string& name, const std::vector<std::string>& args, const std::string& cwd)
+// Runs a program of build/bin in a new empty folder without DISPLAY; its output goes to files in a
+// folder of its own so that the working folder shows only what the program created. Killed after
+// 30 s.
+ProgramRun RunProgram(const std::string& name, const std::vector<std::string>& args)
 {
-    char outDir[] = "/tmp/cli-out-XXXXXX";
+    char cwd[] = "/tmp/cli-cwd-XXXXXX", outDir[] = "/tmp/cli-out-XXXXXX";
+    EXPECT_NE(mkdtemp(cwd), nullptr);
     EXPECT_NE(mkdtemp(outDir), nullptr);
     const std::string exe = std::string(ORV_BIN_DIR) + "/" + name;
     const std::string outPath = std::string(outDir) + "/out", errPath = std::string(outDir) + "/err";
@@ -71,7 +74,7 @@ ProgramRun RunProgram(const std::string& name, const std::vector<std::string>& a
     if (pid == 0) {
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || chdir(cwd.c_str()) != 0) _exit(127);
+        if (out < 0 || err < 0 || chdir(cwd) != 0) _exit(127);
         dup2(out, 1);
         dup2(err, 2);
         unsetenv("DISPLAY");
@@ -87,7 +90,9 @@ ProgramRun RunProgram(const std::string& name, const std::vector<std::string>& a
     if (pid > 0 && waitpid(pid, &status, 0) == pid) r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.Out = ReadFile(outPath);
     r.Err = ReadFile(errPath);
+    r.Created = FolderEntries(cwd);
     RemoveTree(outDir);
+    RemoveTree(cwd);
     return r;
 }
 
@@ -101,17 +106,7 @@ struct Case {
     std::string Message;           // the error line after "NAME: "
 };
 
-class ProgramCli : public ::testing::TestWithParam<Program> {
-protected:
-    void SetUp() override
-    {
-        char dir[] = "/tmp/cli-cwd-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        mDir = dir;
-    }
-    void TearDown() override { RemoveTree(mDir); }
-    std::string mDir;
-};
+class ProgramCli : public ::testing::TestWithParam<Program> {};
 
 TEST_P(ProgramCli, HelpVersionAndBadOptionsExitAsACommandLineProgramShould)
 {
@@ -132,7 +127,7 @@ TEST_P(ProgramCli, HelpVersionAndBadOptionsExitAsACommandLineProgramShould)
             args[0] = p.OptionWithArgument;
         }
         SCOPED_TRACE(std::string(p.Name) + " " + args[0]);
-        const ProgramRun r = RunProgram(p.Name, args, mDir);
+        const ProgramRun r = RunProgram(p.Name, args);
         const std::string usage = std::string("usage: ") + p.Name;
         switch (c.What) {
         case HELP:
@@ -154,7 +149,7 @@ TEST_P(ProgramCli, HelpVersionAndBadOptionsExitAsACommandLineProgramShould)
             EXPECT_EQ(FirstLine(r.Err.substr(r.Err.find('\n') + 1)).rfind(usage, 0), 0u) << "then the usage: " << r.Err;
             break;
         }
-        EXPECT_TRUE(FolderEntries(mDir).empty()) << "created " << FolderEntries(mDir)[0];
+        EXPECT_TRUE(r.Created.empty()) << "created " << r.Created[0];
     }
 }
 
@@ -190,16 +185,13 @@ TEST(ProgramCliMistakes, ArgumentsThatAreNoneAreRefusedAndCreateNothing)
         {"snapshot", {}, "nothing to do"},
     };
     for (const Mistake& m : mistakes) {
-        char dir[] = "/tmp/cli-cwd-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        const ProgramRun r = RunProgram(m.Program, m.Args, dir);
+        const ProgramRun r = RunProgram(m.Program, m.Args);
         SCOPED_TRACE(std::string(m.Program) + " " + (m.Args.empty() ? "" : m.Args.back()));
         EXPECT_EQ(r.Status, 2);
         EXPECT_EQ(r.Out, "");
         EXPECT_NE(FirstLine(r.Err).find(m.Message), std::string::npos) << r.Err;
         EXPECT_NE(r.Err.find(std::string("usage: ") + m.Program), std::string::npos) << r.Err;
-        EXPECT_TRUE(FolderEntries(dir).empty()) << "created " << FolderEntries(dir)[0];
-        RemoveTree(dir);
+        EXPECT_TRUE(r.Created.empty()) << "created " << r.Created[0];
     }
 }
 
@@ -223,10 +215,7 @@ TEST(ProgramCliTable, EveryUserProgramOfTheBuildIsInTheTable)
 // Every CLUSTER_* switch the sources read is in the cluster's help, with its default.
 TEST(ProgramCliHelp, TheClusterHelpNamesEveryEnvironmentSwitch)
 {
-    char dir[] = "/tmp/cli-cwd-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string help = RunProgram("cluster", {"--help"}, dir).Out;
-    RemoveTree(dir);
+    const std::string help = RunProgram("cluster", {"--help"}).Out;
     std::string list;
     std::string command = std::string("grep -rhoE '\"CLUSTER_[A-Z_]+\"' '") + ORV_SOURCE_DIR + "/src' '" + ORV_SOURCE_DIR +
                           "/include' | sort -u";
@@ -269,10 +258,7 @@ TEST(ProgramCliHelp, TheReadmeShowsEveryUsageAsTheHelpPrintsIt)
     ASSERT_FALSE(readme.empty());
     readme = Squeeze(std::regex_replace(readme, std::regex("build/bin/"), ""));
     for (const Program& p : kPrograms) {
-        char dir[] = "/tmp/cli-cwd-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        const std::string help = RunProgram(p.Name, {"--help"}, dir).Out;
-        RemoveTree(dir);
+        const std::string help = RunProgram(p.Name, {"--help"}).Out;
         // The synopsis: up to the first blank line; each form starts with the program's name.
         std::string synopsis = help.substr(0, help.find("\n\n"));
         synopsis = Squeeze(std::regex_replace(synopsis, std::regex("^usage: "), ""));

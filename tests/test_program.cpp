@@ -12,7 +12,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "Protocol/MainBoard_IIC_App.h"
 #include "support/BusClient.h"
 #include "support/LoopbackPort.h"
 #include "support/ProcCpu.h"
@@ -136,27 +135,17 @@ TEST(Program, NoThreadRunsBetweenFramesAtRest)
 
     // Powered on in P with nothing else to show; the answers tell when the page is on.
     BusClient bus(port);
-    auto powerOn = [&] {
-        bus.Send(0x02, {0x2E, 0xFE, 0x05, 0x1A, 0x76, 0, 0, 0});
-        bus.Send(0x04, {0x04, 0, 0, 0, 0x04, 0, 0, 0});
-        bus.Send(0x01, {0, 0, 0, 0, 0, 0, 0, 0x04});
-        bus.Send(0x00, {0x00, 0x50, 0x00, 0x7D, 0x04, 0x40, 0x09, 0x00});
-        return bus.DisplayState(200) == HMI_DSP_ON;
-    };
-    const bool on = WaitFor(powerOn, 60000 * TestPace());
+    const bool on = bus.PowerOnPAndWait(60000 * TestPace());
     if (on) {
         usleep(1000 * 1000);  // the page's fades have ended
         const auto before = ProcThreadsCpu(pid);
         const auto start = Clock::now();
         usleep(3000 * 1000);
-        const auto after = ProcThreadsCpu(pid);
+        const auto used = ProcThreadsCpuSince(pid, before);
         const double wall = (double)MsSince(start) / 1000.0;
-        for (const auto& t : after) {
-            auto b = before.find(t.first);
-            const double used = t.second.seconds - (b != before.end() ? b->second.seconds : 0.0);
-            EXPECT_LT(used / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
-                                         << used << " s of " << wall << " s at rest";
-        }
+        for (const auto& t : used)
+            EXPECT_LT(t.second.seconds / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
+                                                     << t.second.seconds << " s of " << wall << " s at rest";
     }
     XDrv_PressKey(window, "Escape");
     EXPECT_EQ(WaitExit(pid, 3000 * TestPace()), 0);

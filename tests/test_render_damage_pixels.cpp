@@ -7,7 +7,6 @@
 // process compares them frame by frame as they come.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
 #include <dirent.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -65,8 +64,8 @@ bool ReadAll(int fd, void* p, size_t n)
 
 void SendPicture(void)
 {
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1920, 720, GL_RGBA, GL_UNSIGNED_BYTE, mChild.picture);  // bottom row first
+    const std::vector<uint8_t> picture = Snapshot_ReadPicture();  // top row first
+    memcpy(mChild.picture, picture.data(), kPictureBytes);
     const uint32_t frame = Snapshot_FrameCount();
     char go = 0;
     if (!WriteAll(mChild.toParent, &frame, sizeof frame) || !ReadAll(mChild.fromParent, &go, 1)) _exit(3);
@@ -158,7 +157,7 @@ std::string Difference(uint32_t frame, const uint8_t* a, const uint8_t* b)
     for (size_t i = 0; i < kPictureBytes; i++) {
         if (std::abs((int)a[i] - (int)b[i]) <= 1) continue;
         const size_t px = i / 4;
-        const int x = (int)(px % 1920), y = 719 - (int)(px / 1920);  // read bottom row first
+        const int x = (int)(px % 1920), y = (int)(px / 1920);
         char text[160];
         snprintf(text, sizeof text, "frame %u, pixel (%d, %d) channel %zu: %d without recording, %d with it", frame, x,
                  y, i % 4, a[i], b[i]);
@@ -181,9 +180,7 @@ Comparison Compare(const std::vector<std::string>& lines, const std::string& dir
             break;
         }
         if (fa == kEnd) {
-            out.last.resize(kPictureBytes);
-            const size_t row = 1920u * 4u;
-            for (size_t r = 0; r < 720; r++) memcpy(&out.last[r * row], &on.picture[(719 - r) * row], row);
+            out.last.assign(on.picture, on.picture + kPictureBytes);
             uint32_t partialOff = 0;
             out.complete = ReadAll(off.fromChild, &partialOff, sizeof partialOff) &&
                            ReadAll(on.fromChild, &out.partial, sizeof out.partial);

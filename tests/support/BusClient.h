@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "Protocol/MainBoard_Bus.h"
+#include "Protocol/MainBoard_IIC_App.h"
 
 struct BusClient {
     int fd = -1;
@@ -65,6 +66,28 @@ struct BusClient {
                 state = dgram[1] >> 6;  // answer frame 0x00, B0 bits 6-7
         }
         return state;
+    }
+
+    /* The frames of a car powered on in P: date and time, modules, READY, nothing else. */
+    void SendPowerOnP()
+    {
+        Send(0x02, {0x2E, 0xFE, 0x05, 0x1A, 0x76, 0, 0, 0});
+        Send(0x04, {0x04, 0, 0, 0, 0x04, 0, 0, 0});
+        Send(0x01, {0, 0, 0, 0, 0, 0, 0, 0x04});
+        Send(0x00, {0x00, 0x50, 0x00, 0x7D, 0x04, 0x40, 0x09, 0x00});
+    }
+
+    /* Sends the frames of SendPowerOnP again and again until an answer reports the page on (past
+     * the logo and the self test); false when none did within timeoutMs. */
+    bool PowerOnPAndWait(int timeoutMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            SendPowerOnP();
+            if (DisplayState(200) == HMI_DSP_ON) return true;
+            usleep(50 * 1000);
+        }
+        return false;
     }
 };
 

@@ -59,4 +59,16 @@ inline std::map<int, ProcCpuStat> ProcThreadsCpu(pid_t pid)
     return threads;
 }
 
+/* Each thread of the process now living with the CPU seconds it used since before (a reading of
+ * ProcThreadsCpu); a thread started since then with all of its time. */
+inline std::map<int, ProcCpuStat> ProcThreadsCpuSince(pid_t pid, const std::map<int, ProcCpuStat>& before)
+{
+    std::map<int, ProcCpuStat> used = ProcThreadsCpu(pid);
+    for (auto& t : used) {
+        auto b = before.find(t.first);
+        if (b != before.end()) t.second.seconds -= b->second.seconds;
+    }
+    return used;
+}
+
 #endif

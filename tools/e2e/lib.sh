@@ -4,7 +4,8 @@
 #   - sets root (the repository), bin (BUILD_DIR/bin), out (OUT_DIR, default build/e2e/NAME, with
 #     the pictures of an earlier run removed), hu_port and mb_port (HU_PORT, MB_PORT) and pids (the
 #     programs the script started, stopped when it exits);
-#   - gives wait_for, settle, fail, xshot, e2e_start_cluster and e2e_power_on.
+#   - gives wait_for, settle, fail, xshot, e2e_start_cluster, e2e_power_on and
+#     e2e_upgrade_until_download.
 # E2E_PACE (a whole number, default 1) stretches every pause before a screen grab and every
 # time-out that many times, for a cluster that draws slower than a normal build (a sanitizer
 # build).
@@ -70,4 +71,21 @@ e2e_power_on() {
   "$bin/mb-sim" -a "[::1]:$mb_port" "$e2e_dir/phone-answer/power-on.drive" >"$out/mb-sim.log" 2>&1 &
   pids+=($!)
   wait_for "$out/mb-sim.log" 120 "HmiDspState 2"
+}
+
+# Starts hu-sim sending an upgrade (the arguments are hu-sim's after "upgrade": the package, --key
+# ...; its output goes where the call's does), with husim its process id (in pids), and waits
+# until the cluster reports the download running: "OtaState Update[8]->[1]" once more in
+# cluster.log than before. The caller then holds or kills hu-sim with most of the package still to
+# come. Returns 1 when hu-sim ends first or the download has not started within 60 s.
+e2e_upgrade_until_download() {
+  local seen deadline=$((SECONDS + 60 * pace))
+  seen=$(grep -cF "OtaState Update[8]->[1]" "$out/cluster.log" || true)
+  "$bin/hu-sim" --port "$hu_port" --hold-ms 0 upgrade "$@" &
+  husim=$!
+  pids+=($husim)
+  until [ "$(grep -cF "OtaState Update[8]->[1]" "$out/cluster.log" || true)" -gt "$seen" ]; do
+    kill -0 "$husim" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.01
+  done
 }

@@ -39,13 +39,17 @@ warmup_s=$((minutes >= 20 ? 600 : minutes * 30))
 ota=$(mktemp -d)
 rm -f "$out"/*.log "$out"/*.pid "$out/samples.tsv" "$out/stop"
 
-# Stops the loops and what they are playing, then every program of pids.
-soak_stop() {
+# Tells the loops to end and kills what they are playing.
+stop_loops() {
   touch "$out/stop"
   local f
   for f in "$out"/*.pid; do
-    [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null
+    [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null || true
   done
+}
+# Stops the loops and what they are playing, then every program of pids.
+soak_stop() {
+  stop_loops
   e2e_stop
   rm -rf "$ota" "$out"/*.pid
 }
@@ -118,22 +122,16 @@ churn_documents() {
   rm -f "$out/hu.pid"
 }
 
-# A head unit killed in the middle of an upgrade transfer, once the download runs.
+# A head unit killed in the middle of an upgrade transfer, once the download runs (an end of the
+# soak meanwhile waits those moments for it).
 churn_upgrade() {
-  local seen
-  seen=$(grep -cF "OtaState Update[8]->[1]" "$out/cluster.log" || true)
   echo "== $(clock) churn: upgrade killed in transfer" >>"$out/hu-sim.log"
-  upgrade --key "$ota/good.pem" --piece-size 4096 >>"$out/hu-sim.log" 2>&1 &
-  local husim=$! deadline=$((SECONDS + 60))
-  echo $husim >"$out/hu.pid"
-  while [ "$(grep -cF "OtaState Update[8]->[1]" "$out/cluster.log" || true)" -le "$seen" ]; do
-    if stopping || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$husim" 2>/dev/null; then break; fi
-    sleep 0.05
-  done
+  local husim
+  e2e_upgrade_until_download "$ota/package.bin" --key "$ota/good.pem" --piece-size 4096 \
+    >>"$out/hu-sim.log" 2>&1 || true
   sleep "0.$((RANDOM % 3))"
   kill -KILL "$husim" 2>/dev/null && event "head unit: killed in the middle of an upgrade transfer"
   wait "$husim" 2>/dev/null || true
-  rm -f "$out/hu.pid"
 }
 
 # One upgrade in turn: good, signed with an untrusted key, announced with a wrong MD5, and one
@@ -175,8 +173,8 @@ hu_loop() {
 e2e_start_cluster CLUSTER_OTA_ROOT="$ota/fs"
 cluster=${pids[0]}
 soak_t0=$SECONDS
-pace=${CLUSTER_FPS_CAP:+CLUSTER_FPS_CAP=$CLUSTER_FPS_CAP}
-echo "soak: $minutes min of$parts(pace: ${pace:-the default}), a sample every $sample_s s; output in $out"
+fps_cap=${CLUSTER_FPS_CAP:+CLUSTER_FPS_CAP=$CLUSTER_FPS_CAP}
+echo "soak: $minutes min of$parts(pace: ${fps_cap:-the default}), a sample every $sample_s s; output in $out"
 has drives && { drive_loop 2>>"$out/drives.log" & pids+=($!); }
 { has scenarios || has upgrades || has churn; } && { hu_loop 2>>"$out/hu-sim.log" & pids+=($!); }
 
@@ -196,10 +194,7 @@ while :; do
 done
 
 # The loops end with what they are playing; then Ctrl-C for the cluster.
-touch "$out/stop"
-for f in "$out"/*.pid; do
-  [ -e "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null
-done
+stop_loops
 wait "${pids[@]:1}" 2>/dev/null || true
 t_int=$(now_ms)
 kill -INT "$cluster"

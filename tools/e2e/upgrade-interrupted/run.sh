@@ -31,14 +31,8 @@ e2e_power_on
 # The head unit dies once the download runs: stopped the moment the cluster reports it (each of
 # the 16384 pieces waits for its acknowledgement, so most of the package is still to come), then
 # killed, which ends its connection as a crash would.
-"$bin/hu-sim" --port "$hu_port" --hold-ms 0 upgrade "$ota/package.bin" --key "$ota/key.pem" \
-  --piece-size 256 >"$out/hu-sim-killed.log" 2>&1 &
-husim=$!
-pids+=($husim)
-until grep -qF "OtaState Update[8]->[1]" "$out/cluster.log"; do
-  kill -0 "$husim" 2>/dev/null || fail "the download did not start (see $out/cluster.log)"
-  sleep 0.01
-done
+e2e_upgrade_until_download "$ota/package.bin" --key "$ota/key.pem" --piece-size 256 >"$out/hu-sim-killed.log" 2>&1 ||
+  fail "the download did not start (see $out/cluster.log)"
 kill -STOP "$husim"
 kill -KILL "$husim"
 wait "$husim" 2>/dev/null || true

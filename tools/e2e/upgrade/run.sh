@@ -43,14 +43,8 @@ xshot "$out/status-normal.png" "${status[@]}"
 
 # The good package in small pieces. Once the cluster reports the download running, hu-sim is held
 # for a moment (a transfer in progress never times out) to take the download page.
-"$bin/hu-sim" --port "$hu_port" --hold-ms 0 upgrade "$ota/package.bin" --key "$ota/good.pem" \
-  --piece-size 4096 >"$out/hu-sim-good.log" 2>&1 &
-husim=$!
-pids+=($husim)
-until grep -qF "OtaState Update[8]->[1]" "$out/cluster.log"; do
-  kill -0 "$husim" 2>/dev/null || fail "the download did not start (see $out/cluster.log)"
-  sleep 0.01
-done
+e2e_upgrade_until_download "$ota/package.bin" --key "$ota/good.pem" --piece-size 4096 >"$out/hu-sim-good.log" 2>&1 ||
+  fail "the download did not start (see $out/cluster.log)"
 kill -STOP "$husim"
 settle 1
 xshot "$out/download.png"
