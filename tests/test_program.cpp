@@ -1,6 +1,7 @@
 // The whole program: started as a user starts it, ended from its window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -120,7 +121,9 @@ TEST(Program, FindsItsResourcesFromAnyWorkingDirectory)
 // its next frame, the main-board worker waits for its window and the bus, the head-unit threads
 // for their sockets. A thread that polls without waiting, or a loop that draws as fast as it can,
 // runs far more than its share here (the bound is generous: at rest the render thread costs about
-// 2 % of a core, unpaced it costs 20 % and more, a polling worker most of a core).
+// 2 % of a core, unpaced it costs 20 % and more, a polling worker most of a core). An instrumented
+// build runs every frame several times slower, so its bound grows with the pace, up to half a core:
+// still far below a thread that never waits.
 TEST(Program, NoThreadRunsBetweenFramesAtRest)
 {
     const int port = LoopbackFreeUdpPort();
@@ -143,8 +146,9 @@ TEST(Program, NoThreadRunsBetweenFramesAtRest)
         usleep(3000 * 1000);
         const auto used = ProcThreadsCpuSince(pid, before);
         const double wall = (double)MsSince(start) / 1000.0;
+        const double bound = std::min(0.10 * TestPace(), 0.5);
         for (const auto& t : used)
-            EXPECT_LT(t.second.seconds / wall, 0.10) << "thread " << t.first << " (" << t.second.name << ") ran "
+            EXPECT_LT(t.second.seconds / wall, bound) << "thread " << t.first << " (" << t.second.name << ") ran "
                                                      << t.second.seconds << " s of " << wall << " s at rest";
     }
     XDrv_PressKey(window, "Escape");
