@@ -269,7 +269,9 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
         {"(2.0) can0 100#+0000000000000000", "eight data bytes"},
         {"(2.0) can0 100#+000000000000000", "bad data"},
         {"(2.0) can0 FFFFFFFF#0000000000000000", "not a frame of base"},
-        {"(1e999) can0 100#0000000000000000", "longer than 2^32 ms"},
+        {"(5e6) can0 100#0000000000000000", "longer than 2^32 ms"},
+        {"(1e999) can0 100#0000000000000000", "bad time"},
+        {"(nan) can0 100#0000000000000000", "bad time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -289,6 +291,11 @@ TEST(Candump, BadLinesAreReportedWithTheirLine)
                                           "my.log", 0x100, &frames, &error));
     EXPECT_EQ(error, "my.log:3: time goes backwards");
     EXPECT_TRUE(frames.empty());
+    // An infinite time on the first line as well (a fuzzer found it: infinity less infinity made a
+    // frame time that is not a number).
+    EXPECT_FALSE(DriveScript_ParseCandump("(1.E1025) can0 100#0000000000000000\n(1.E1025) can0 100#0000000000000000\n",
+                                          "my.log", 0x100, &frames, &error));
+    EXPECT_EQ(error.rfind("my.log:1: bad time", 0), 0u) << error;
 }
 
 // ---- The example drives, decoded by the codec ------------------------------------------------

@@ -324,7 +324,8 @@ bool DriveScript_ParseCandump(const std::string& text, const std::string& name, 
         char* end = nullptr;
         std::string stamp = w[0].substr(1, w[0].size() - 2);
         double seconds = strtod(stamp.c_str(), &end);
-        if (*end != '\0' || stamp.empty() || !(seconds >= 0)) return fail("bad time \"" + w[0] + "\"");
+        if (*end != '\0' || stamp.empty() || !std::isfinite(seconds) || seconds < 0)
+            return fail("bad time \"" + w[0] + "\"");
         if (first < 0) first = seconds;
         // Against the line before, not only the first: the frames must come out in time order.
         if (seconds < previous) return fail("time goes backwards");
