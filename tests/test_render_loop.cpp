@@ -322,6 +322,8 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         PowerOnToNormalPage();
         EXPECT_EQ(pngStatus[PNG_check_000], Png_TexGen);
         EXPECT_EQ(TexturesIn(PNG_check_000 + 1, PNG_check_092) == 0, release == 1) << "self-test pictures";
+        EXPECT_EQ(PngSpareTextureNum(), 0) << "the self test's spare textures went with it";
+        EXPECT_EQ(RenderSeq_View().held, 0) << "nothing decoded ahead is kept";
 
         CduRecordState = CduRecord_Waiting;
         Play({"wait 1500"});
@@ -329,6 +331,9 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         CduRecordState = CduRecord_Exit;
         Play({"wait 2500"});  // the figure leaves backwards through its 40 pictures
         EXPECT_EQ(TexturesIn(PNG_VAI_in_000, PNG_VAI_speaking_039) == 0, release == 1) << "assistant gone";
+        if (release) {
+            EXPECT_EQ(RenderSeq_View().held, 0) << "the assistant's pictures decoded ahead went too";
+        }
         CduRecordState = CduRecord_Waiting;
         Play({"wait 1500"});
         EXPECT_GT(TexturesIn(PNG_VAI_in_000, PNG_VAI_speaking_039), 0) << "the figure is back";

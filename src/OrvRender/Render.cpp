@@ -438,8 +438,9 @@ void* CleanUpRender(void*)
 // step lasts 75 ms. The steps only go forward: the pictures of the next steps are decoded ahead by
 // the sequence worker, from the power-on's logo on, four steps ahead (300 ms, at most eight
 // pictures) so that a busy machine still leaves it time to spare; those of the steps already
-// played are released at once (the first one stays: its load state tells the first power-on from
-// later ones), so that the 93 pictures are never all held.
+// played are released at once, their textures kept for the next steps' pictures (the first one
+// stays: its load state tells the first power-on from later ones), so that the 93 pictures are
+// never all held.
 static const Int32 kSelfTestAhead = 4, kSelfTestLastStep = 53, kSelfTestLargeFrom = 15, kSelfTestLargeOffset = 39;
 
 static void Render_SelfTestAhead(Int32 k)
@@ -454,9 +455,9 @@ static void Render_SelfTestAheadBehind(Int32 k)
 {
     Render_SelfTestAhead(k);
     if (!RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) return;
-    if (k > 1) DestroyPngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
+    if (k > 1) RecyclePngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
     if (k > kSelfTestLargeFrom)
-        DestroyPngResources(PNG_check_000 + kSelfTestLargeFrom + kSelfTestLargeOffset,
+        RecyclePngResources(PNG_check_000 + kSelfTestLargeFrom + kSelfTestLargeOffset,
                             PNG_check_000 + k - 1 + kSelfTestLargeOffset);
 }
 
