@@ -218,9 +218,10 @@ static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 
 
 static void Render_TrackShown(Render_Releasable& set, Int08 shownNow)
 {
-    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) {
-        ReleasePngResources(set.first, set.last);
+    if (set.shown && !shownNow) {
+        // What was decoded ahead for the screen goes with it even when its pictures stay.
         RenderSeq_Drop(set.first, set.last);
+        if (RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) ReleasePngResources(set.first, set.last);
     }
     set.shown = shownNow;
 }
@@ -454,6 +455,11 @@ static void Render_SelfTestAhead(Int32 k)
 static void Render_SelfTestAheadBehind(Int32 k)
 {
     Render_SelfTestAhead(k);
+    // Steps a long frame skipped are never drawn: their pictures are no longer wanted, and the
+    // worker turns to the next ones.
+    RenderSeq_Drop(PNG_check_000 + 1, PNG_check_000 + k - 1);
+    RenderSeq_Drop(PNG_check_000 + kSelfTestLargeFrom + kSelfTestLargeOffset,
+                   PNG_check_000 + k - 1 + kSelfTestLargeOffset);
     if (!RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) return;
     if (k > 1) RecyclePngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
     if (k > kSelfTestLargeFrom)
