@@ -52,8 +52,10 @@ static const std::vector<Sequence>& Sequences()
         {"charging", {"set Indicator[7] 0x44 ChargingState CHARGING"}, 3000,
          {"set Indicator[7] 0x04 ChargingState DISCONNECTED", "wait 500"}, PNG_Charge_Charging_000,
          PNG_Charge_Charging_043},
+        // The figure leaves backwards through its 40 pictures (2 s) before its screen goes and
+        // gives them back.
         {"voice", {std::string(kVoice) + "5\"}}"}, 4000,
-         {R"(json notification {"enable": "0", "msgtype": "1", "notify": {"MsgIndex": "1"}})", "wait 1500"},
+         {R"(json notification {"enable": "0", "msgtype": "1", "notify": {"MsgIndex": "1"}})", "wait 2500"},
          PNG_VAI_in_000, PNG_VAI_speaking_039},
         {"face", {"set FaceRecognitionstate FRONT"}, 6000, {"set FaceRecognitionstate NULL", "wait 1500"},
          PNG_sampling_000, PNG_sampling_269},
