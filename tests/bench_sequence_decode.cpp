@@ -7,7 +7,8 @@
 // frames and how many took longer than a refresh; the render thread's own CPU time per frame (on a
 // shared machine the figure that waits do not inflate; llvmpipe's rasterizer threads count there
 // only with LP_NUM_THREADS=0, which draws on the render thread); and of the pictures loaded, how
-// many were decoded on the render thread and how many it waited for while the worker decoded them.
+// many were decoded on the render thread and how many it waited for while the worker decoded them;
+// the resident memory once the screen went.
 // Then what one picture of each sequence costs to decode, to make into a new texture, and to upload
 // into a texture of its size that exists already. Prints figures; asserts nothing.
 //   bench_sequence_decode
@@ -193,6 +194,8 @@ int main(int argc, char** argv)
         RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
         Showing(s);  // releases the pictures as the screen goes
         PrintFrames("first showing after a release", Showing(s));
+        printf("  %-30s resident memory once it went: VmRSS %ld MB, RssAnon %ld MB\n", "", ProcMemoryKiB("VmRSS") / 1024,
+               ProcMemoryKiB("RssAnon") / 1024);
         RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 0);
         Showing(s);
         PrintFrames("showing with its pictures kept", Showing(s));
