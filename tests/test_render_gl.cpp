@@ -381,6 +381,59 @@ TEST_F(RenderGl, TablePicturesBecomeTexturesAndAreReleased)
     EXPECT_EQ(pngStatus[png], Png_Unload);
 }
 
+// A picture a playing sequence leaves behind keeps its texture as a spare: the next picture of the
+// same size and format is uploaded into it and shows its own pixels; a picture of another size
+// gets a texture of its own; a release deletes the spares, and a clean-up does too.
+TEST_F(RenderGl, RecycledTexturesServeTheNextPictureOfTheirSize)
+{
+    FixtureResDir dir;
+    ASSERT_FALSE(dir.root.empty());
+    const Int32 a = PNG_check_000 + 1, b = PNG_check_000 + 2, other = PNG_check_000 + 3;
+    ASSERT_TRUE(WriteFixturePng(pngFilePath[a], 2, 1, PNG_COLOR_TYPE_RGB, {255, 0, 0, 255, 0, 0}));
+    ASSERT_TRUE(WriteFixturePng(pngFilePath[b], 2, 1, PNG_COLOR_TYPE_RGB, {0, 0, 255, 0, 0, 255}));
+    ASSERT_TRUE(WriteFixturePng(pngFilePath[other], 1, 1, PNG_COLOR_TYPE_RGB, {0, 255, 0}));
+    auto load = [](Int32 id) {
+        Once_LoadPngData(id);
+        Once_GenPngTexture(id, pngImg[id].fmt, pngImg[id].fmt);
+        ASSERT_EQ(pngStatus[id], Png_TexGen);
+    };
+    auto drawn = [&](Int32 id) {
+        RenderTestGl_Clear(0, 0, 0);
+        const Image& im = pngImg[id];
+        DrawPicture({im.ltx, im.lty, 40, 40}, im.tex);
+        return PixelAt(im.ltx + 20, im.lty + 20);
+    };
+
+    load(a);
+    const GLuint spare = pngImg[a].tex;
+    EXPECT_EQ(drawn(a), kRed);
+    RecyclePngResources(a, a);
+    EXPECT_EQ(pngStatus[a], Png_Unload);
+    EXPECT_EQ(pngImg[a].tex, 0xFFFFFFFFu);
+    EXPECT_EQ(PngSpareTextureNum(), 1);
+    EXPECT_EQ(glIsTexture(spare), GL_TRUE);
+
+    load(other);
+    EXPECT_NE(pngImg[other].tex, spare) << "another size";
+    load(b);
+    EXPECT_EQ(pngImg[b].tex, spare);
+    EXPECT_EQ(PngSpareTextureNum(), 0);
+    EXPECT_EQ(drawn(b), kBlue);
+
+    RecyclePngResources(b, other);
+    EXPECT_EQ(PngSpareTextureNum(), 2);
+    ReleasePngResources(a, a);
+    EXPECT_EQ(PngSpareTextureNum(), 0);
+    EXPECT_EQ(glIsTexture(spare), GL_FALSE);
+
+    load(a);
+    RecyclePngResources(a, a);
+    EXPECT_EQ(PngSpareTextureNum(), 1);
+    DestroyPngResources(0, PNG_NUM);
+    EXPECT_EQ(PngSpareTextureNum(), 0);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 TEST_F(RenderGl, PoolSlotTextureIsDeletedWithTheSlot)
 {
     Int32 slot = GrabAvailableBmpPoolIdx();

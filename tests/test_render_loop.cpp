@@ -10,6 +10,7 @@
 
 #include "DriveScript.h"
 #include "OrvRender/Render.h"
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/RenderTune.h"
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Png.h"
@@ -22,6 +23,7 @@
 #include "lib/OrvFrameCap.h"
 #include "platform/OrvPlatform.h"
 #include "support/RenderTestGl.h"
+#include "support/TestWait.h"
 
 namespace {
 
@@ -320,6 +322,8 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         PowerOnToNormalPage();
         EXPECT_EQ(pngStatus[PNG_check_000], Png_TexGen);
         EXPECT_EQ(TexturesIn(PNG_check_000 + 1, PNG_check_092) == 0, release == 1) << "self-test pictures";
+        EXPECT_EQ(PngSpareTextureNum(), 0) << "the self test's spare textures went with it";
+        EXPECT_EQ(RenderSeq_View().held, 0) << "nothing decoded ahead is kept";
 
         CduRecordState = CduRecord_Waiting;
         Play({"wait 1500"});
@@ -327,6 +331,9 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         CduRecordState = CduRecord_Exit;
         Play({"wait 2500"});  // the figure leaves backwards through its 40 pictures
         EXPECT_EQ(TexturesIn(PNG_VAI_in_000, PNG_VAI_speaking_039) == 0, release == 1) << "assistant gone";
+        if (release) {
+            EXPECT_EQ(RenderSeq_View().held, 0) << "the assistant's pictures decoded ahead went too";
+        }
         CduRecordState = CduRecord_Waiting;
         Play({"wait 1500"});
         EXPECT_GT(TexturesIn(PNG_VAI_in_000, PNG_VAI_speaking_039), 0) << "the figure is back";
@@ -334,6 +341,29 @@ TEST_F(RenderLoop, HiddenScreensGiveTheirSequencesBack)
         Play({"wait 2500"});
     }
     RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
+}
+
+// A later power-on's logo has the sequence worker decode the pictures of the self test's first
+// four steps, so that the self test starts with them ready: its first 300 ms take every picture
+// from the worker, none decoded on the render thread and none waited for.
+TEST_F(RenderLoop, TheLogoHasTheSelfTestsFirstPicturesDecodedAhead)
+{
+    RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
+    PowerOnToNormalPage();
+    PowerOff();
+    ASSERT_EQ(RenderSeq_View().held, 0) << "the last self test left nothing decoded";
+    Play({kOnP, "frames 1"});
+    ASSERT_EQ(Render_GetState(), POWER_ON_BMP_PLAYING);
+    EXPECT_TRUE(WaitFor([] { return RenderSeq_View().held == 4; })) << "held " << RenderSeq_View().held;
+
+    const RenderSeqView before = RenderSeq_View();
+    ASSERT_TRUE(FramesUntil([] { return Render_GetState() == POWER_ON_STATE; }, 200));
+    Play({"wait 300"});
+    const RenderSeqView after = RenderSeq_View();
+    EXPECT_GE(after.taken - before.taken, 4u);
+    EXPECT_EQ(after.asked - before.asked, after.taken - before.taken) << "decoded on the render thread";
+    EXPECT_EQ(after.waited, before.waited);
+    ASSERT_TRUE(FramesUntil([] { return HmiDspState == HMI_DSP_ON; }, 400));
 }
 
 // A picture that failed to load stays failed when its screen gives its set back: it is neither

@@ -218,9 +218,10 @@ static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 
 
 static void Render_TrackShown(Render_Releasable& set, Int08 shownNow)
 {
-    if (set.shown && !shownNow && RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) {
-        ReleasePngResources(set.first, set.last);
+    if (set.shown && !shownNow) {
+        // What was decoded ahead for the screen goes with it even when its pictures stay.
         RenderSeq_Drop(set.first, set.last);
+        if (RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) ReleasePngResources(set.first, set.last);
     }
     set.shown = shownNow;
 }
@@ -399,6 +400,7 @@ void* Render(void*)
             OrvShared_Store(HmiDspState, HMI_DSP_OFF);
             mRender_RenderState = POWER_OFF_STATE;
             mRender_WorkMode = WORK_MODE_OFF;
+            RenderSeq_Drop(mRender_SelfTestSet.first, mRender_SelfTestSet.last);  // no self test follows
             Render_PwrOffState();
         }
         break;
@@ -429,6 +431,40 @@ void* CleanUpRender(void*)
     RenderRec_Release();
     if (RenderProf_Enabled()) RenderProf_Print();
     return nullptr;
+}
+
+/* ---- Self-test pictures ------------------------------------------------------------------ */
+
+// Self-test step k draws picture k and, from step 15 on, picture k + 39 behind it, enlarged; a
+// step lasts 75 ms. The steps only go forward: the pictures of the next steps are decoded ahead by
+// the sequence worker, from the power-on's logo on, four steps ahead (300 ms, at most eight
+// pictures) so that a busy machine still leaves it time to spare; those of the steps already
+// played are released at once, their textures kept for the next steps' pictures (the first one
+// stays: its load state tells the first power-on from later ones), so that the 93 pictures are
+// never all held.
+static const Int32 kSelfTestAhead = 4, kSelfTestLastStep = 53, kSelfTestLargeFrom = 15, kSelfTestLargeOffset = 39;
+
+static void Render_SelfTestAhead(Int32 k)
+{
+    for (Int32 s = k + 1; s <= k + kSelfTestAhead && s <= kSelfTestLastStep; s++) {
+        if (s >= kSelfTestLargeFrom) RenderSeq_Ahead(PNG_check_000 + s + kSelfTestLargeOffset);
+        RenderSeq_Ahead(PNG_check_000 + s);
+    }
+}
+
+static void Render_SelfTestAheadBehind(Int32 k)
+{
+    Render_SelfTestAhead(k);
+    // Steps a long frame skipped are never drawn: their pictures are no longer wanted, and the
+    // worker turns to the next ones.
+    RenderSeq_Drop(PNG_check_000 + 1, PNG_check_000 + k - 1);
+    RenderSeq_Drop(PNG_check_000 + kSelfTestLargeFrom + kSelfTestLargeOffset,
+                   PNG_check_000 + k - 1 + kSelfTestLargeOffset);
+    if (!RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) return;
+    if (k > 1) RecyclePngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
+    if (k > kSelfTestLargeFrom)
+        RecyclePngResources(PNG_check_000 + kSelfTestLargeFrom + kSelfTestLargeOffset,
+                            PNG_check_000 + k - 1 + kSelfTestLargeOffset);
 }
 
 /* ---- Power-on logo ------------------------------------------------------------------------ */
@@ -473,12 +509,16 @@ Int08 Render_PwrOnBmpPlaying(void)
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
             Render_FrontLoad();
+            // The self test's first steps are decoded while the logo stands and fades (a restart
+            // has no self test).
+            if (globReboot != 1) Render_SelfTestAhead(0);
             OrvPlat_SleepMs(1000);
         } else {
             step = 0.001f;
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
+            if (globReboot != 1) Render_SelfTestAhead(0);
             OrvPlat_SleepMs(400);
         }
         return 1;
@@ -495,22 +535,6 @@ Int08 Render_PwrOnBmpPlaying(void)
 }
 
 /* ---- Self test ---------------------------------------------------------------------------- */
-
-// Self-test step k draws picture k and, from step 15 on, picture k + 39 behind it, enlarged. The
-// steps only go forward: the pictures of the next steps are decoded ahead by the sequence worker,
-// and those of the steps already played are released at once (the first one stays: its load
-// state tells the first power-on from later ones), so that the 93 pictures are never all held.
-static void Render_SelfTestAheadBehind(Int32 k)
-{
-    static const Int32 kSteps = 3, kLastStep = 53, kLargeFrom = 15, kLargeOffset = 39;
-    for (Int32 s = k + 1; s <= k + kSteps && s <= kLastStep; s++) {
-        if (s >= kLargeFrom) RenderSeq_Ahead(PNG_check_000 + s + kLargeOffset);
-        RenderSeq_Ahead(PNG_check_000 + s);
-    }
-    if (!RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) return;
-    if (k > 1) DestroyPngResources(PNG_check_000 + 1, PNG_check_000 + k - 1);
-    if (k > kLargeFrom) DestroyPngResources(PNG_check_000 + kLargeFrom + kLargeOffset, PNG_check_000 + k - 1 + kLargeOffset);
-}
 
 void ShowSelfTest(Int32 duration)
 {
@@ -532,10 +556,10 @@ void ShowSelfTest(Int32 duration)
     }
 
     Int32 k = duration / 75;
-    if (k > 53) k = 53;
-    if (k >= 15) {
-        ShowLoadPng(PNG_check_000 + k + 39);
-        Render_DrawPng(PNG_check_000 + k + 39, 0.0f, 5, 4, 5, 4);
+    if (k > kSelfTestLastStep) k = kSelfTestLastStep;
+    if (k >= kSelfTestLargeFrom) {
+        ShowLoadPng(PNG_check_000 + k + kSelfTestLargeOffset);
+        Render_DrawPng(PNG_check_000 + k + kSelfTestLargeOffset, 0.0f, 5, 4, 5, 4);
     }
     ShowLoadPng(PNG_check_000 + k);
     Render_DrawPng(PNG_check_000 + k, 0.0f);

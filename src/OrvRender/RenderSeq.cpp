@@ -123,10 +123,12 @@ Int08 RenderSeq_Take(Int32 id, Image* img)
 {
     SeqState& m = mRenderSeq;
     std::unique_lock<std::mutex> lock(m.mutex);
+    m.view.asked++;
     auto it = RenderSeq_Find(id);
     if (it == m.wishes.end()) return 0;
     if (it->busy) {
         // Half decoded already: waiting for the rest is quicker than starting again.
+        m.view.waited++;
         const UInt32 serial = it->serial;
         m.decoded.wait(lock, [&] {
             it = RenderSeq_Find(id);

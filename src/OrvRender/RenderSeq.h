@@ -14,6 +14,8 @@ enum { RENDER_SEQ_AHEAD = 8 };
 
 /* What the worker did since start. */
 typedef struct Struct_RenderSeqView {
+    UInt32 asked;    /* pictures the loader needed (asked - taken were decoded on the render thread) */
+    UInt32 waited;   /* of those, pictures the render thread waited for while the worker decoded them */
     UInt32 decoded;  /* pictures decoded ahead */
     UInt32 taken;    /* of those, taken by the loader */
     UInt32 dropped;  /* decoded but no longer wanted, freed */

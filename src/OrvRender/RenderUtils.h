@@ -147,6 +147,14 @@ void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd);
 /* The same for pictures a hidden screen gives back, except that a picture that failed to load stays
  * failed (not tried, nor reported, again); only the clean-up's destroy forgets a failure. */
 void ReleasePngResources(Int32 idRangeBegin, Int32 idRangeEnd);
+/* The same for the pictures a playing sequence has left behind, failures staying failed: up to
+ * RENDER_RES_SPARES_MAX of their textures are kept as spares, and a later picture of the same size
+ * and format is uploaded into one instead of a new texture being made. Every other destroy or
+ * release (the sequence's screen went) deletes the spares. */
+enum { RENDER_RES_SPARES_MAX = 4 };
+void RecyclePngResources(Int32 idRangeBegin, Int32 idRangeEnd);
+/* Spare textures kept now. */
+Int32 PngSpareTextureNum(void);
 /* 1 when the picture (a record of pngImg or tgaImg with its texture made) has no transparent
  * pixel: RGB, or RGBA with every alpha 255. Known from its pixels when the texture is made. */
 Int08 IsOpaqueImage(const Image* img);

@@ -233,15 +233,57 @@ struct RenderRes_PicTable {
     const char* failFormat;
     bool clampS;  // PNG textures clamp horizontally; TGA textures keep the default wrap
     UInt08* opaque;  // per picture: 1 when it has no transparent pixel (known once its texture is made)
+    bool spares;     // a recycled picture's texture is kept for the next picture of its size
 };
+
+// Textures of pictures a playing sequence has left behind, kept for its next pictures of the same
+// size and format: an upload into an existing texture costs a fifth of making a new one on a
+// software renderer (no fresh allocation to fault in, no deletion). Only between a sequence's
+// recycle calls; any destroy or release deletes them.
+struct RenderRes_Spare {
+    GLuint tex;
+    Int32 w, h;
+    GLint fmt;
+};
+static RenderRes_Spare mRes_Spares[RENDER_RES_SPARES_MAX];
+static Int32 mRes_SpareNum = 0;
+
+// A spare texture of that size and format, bound, or 0.
+static GLuint RenderRes_TakeSpare(Int32 w, Int32 h, GLint fmt)
+{
+    for (Int32 i = 0; i < mRes_SpareNum; i++) {
+        const RenderRes_Spare sp = mRes_Spares[i];
+        if (sp.w != w || sp.h != h || sp.fmt != fmt) continue;
+        mRes_Spares[i] = mRes_Spares[--mRes_SpareNum];
+        glBindTexture(GL_TEXTURE_2D, sp.tex);
+        return sp.tex;
+    }
+    return 0;
+}
+
+// Keeps the picture's texture as a spare; false when every place is taken.
+static bool RenderRes_KeepSpare(const Image& im, GLint fmt)
+{
+    if (mRes_SpareNum >= RENDER_RES_SPARES_MAX) return false;
+    mRes_Spares[mRes_SpareNum++] = RenderRes_Spare{im.tex, im.w, im.h, fmt};
+    return true;
+}
+
+static void RenderRes_DeleteSpares(void)
+{
+    for (Int32 i = 0; i < mRes_SpareNum; i++) glDeleteTextures(1, &mRes_Spares[i].tex);
+    mRes_SpareNum = 0;
+}
+
+Int32 PngSpareTextureNum(void) { return mRes_SpareNum; }
 
 static UInt08 mRes_PngOpaque[PNG_NUM];
 static UInt08 mRes_TgaOpaque[TGA_NUM];
 
 static const RenderRes_PicTable mRes_Png = {pngImg, pngStatus, pngFilePath, pngLtp, PNG_NUM,
-                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque};
+                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, true};
 static const RenderRes_PicTable mRes_Tga = {tgaImg, tgaStatus, tgaFilePath, tgaLtp, TGA_NUM,
-                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque};
+                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, false};
 
 static void RenderRes_InitTable(const RenderRes_PicTable& t)
 {
@@ -283,14 +325,19 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
 {
     if (id < 0 || id >= t.num || t.status[id] != Png_Loaded) return;
     Image& im = t.img[id];
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
+    GLuint tex = t.spares ? RenderRes_TakeSpare(im.w, im.h, interalformat) : 0;
     glPixelStorei(GL_UNPACK_ALIGNMENT, interalformat == GL_RGBA ? 4 : 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (t.clampS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
+    if (tex != 0) {
+        // Filters and wrap were set when the spare was made for a picture of this table.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, im.w, im.h, format, GL_UNSIGNED_BYTE, im.dat);
+    } else {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (t.clampS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
+    }
     t.opaque[id] = RenderRes_Opaque(im);
     free(im.dat);
     im.dat = NULL;
@@ -298,17 +345,27 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
     t.status[id] = Png_TexGen;
 }
 
-static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 end, bool keepFailed = false)
+// How a destroy treats the pictures of its range.
+enum RenderRes_DestroyMode {
+    RENDER_RES_FORGET,      // everything goes, failures too (clean-up)
+    RENDER_RES_KEEP_FAILED, // a failed picture stays failed (a hidden screen's release)
+    RENDER_RES_RECYCLE,     // textures become spares while there is room (a playing sequence)
+};
+
+static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 end, RenderRes_DestroyMode mode)
 {
+    if (t.spares && mode != RENDER_RES_RECYCLE) RenderRes_DeleteSpares();
     if (begin < 0) begin = 0;
     if (end > t.num - 1) end = t.num - 1;
     for (Int32 id = begin; id <= end; id++) {
-        if (keepFailed && t.status[id] == Png_LoadFail) continue;
+        if (mode != RENDER_RES_FORGET && t.status[id] == Png_LoadFail) continue;
         Image& im = t.img[id];
         free(im.dat);
         im.dat = NULL;
         if (im.tex != 0xFFFFFFFF) {
-            glDeleteTextures(1, &im.tex);
+            // A picture's texture has the format its pixels had (the loaders make it so).
+            const bool kept = mode == RENDER_RES_RECYCLE && t.spares && RenderRes_KeepSpare(im, im.fmt);
+            if (!kept) glDeleteTextures(1, &im.tex);
             im.tex = 0xFFFFFFFF;
         }
         t.status[id] = Png_Unload;
@@ -374,11 +431,21 @@ void Once_GenTgaTexture(Int32 id, GLint interalformat, GLenum format)
     RenderRes_GenTexture(mRes_Tga, id, interalformat, format);
 }
 
-void DestroyPngResources(Int32 idRangeBegin, Int32 idRangeEnd) { RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd); }
-void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd) { RenderRes_Destroy(mRes_Tga, idRangeBegin, idRangeEnd); }
+void DestroyPngResources(Int32 idRangeBegin, Int32 idRangeEnd)
+{
+    RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd, RENDER_RES_FORGET);
+}
+void DestroyTgaResources(Int32 idRangeBegin, Int32 idRangeEnd)
+{
+    RenderRes_Destroy(mRes_Tga, idRangeBegin, idRangeEnd, RENDER_RES_FORGET);
+}
 void ReleasePngResources(Int32 idRangeBegin, Int32 idRangeEnd)
 {
-    RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd, true);
+    RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd, RENDER_RES_KEEP_FAILED);
+}
+void RecyclePngResources(Int32 idRangeBegin, Int32 idRangeEnd)
+{
+    RenderRes_Destroy(mRes_Png, idRangeBegin, idRangeEnd, RENDER_RES_RECYCLE);
 }
 
 // ---- Picture pool ---------------------------------------------------------------------------

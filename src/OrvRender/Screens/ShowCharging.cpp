@@ -66,8 +66,9 @@ constexpr UInt32 kSeqLoop = PNG_Charge_Charging_000 + 21;
 constexpr UInt32 kSeqLast = PNG_Charge_Charging_000 + 43;
 constexpr UInt32 kSeqFrameMs = 50;
 // Pictures decoded ahead of the one drawn: one picture lasts three refreshes, one decode of these
-// wide pictures takes about half a refresh on a software renderer's machine.
-constexpr UInt32 kSeqAhead = 4;
+// wide pictures takes about half a refresh on a software renderer's machine; 300 ms ahead leave the
+// worker time to spare when the machine is busy.
+constexpr UInt32 kSeqAhead = 6;
 
 // The bar's left edge, the light's travel limit left of it and the wait before the first display.
 constexpr Int32 kBarLeft = 778;

@@ -134,11 +134,12 @@ Flt32 Exit(VoiceState& s)
 }
 
 // The sequence worker decodes the neighbours of the picture drawn within its sequence of 40 (the
-// loops run both ways), so that drawing them never waits for a decode on the render thread.
+// loops run both ways), so that drawing them never waits for a decode on the render thread: four
+// each way, 200 ms of pictures, nearest first.
 void DecodeAroundVoice(UInt32 idx)
 {
     const UInt32 first = PNG_VAI_in_000 + (idx - PNG_VAI_in_000) / kLoopLen * kLoopLen;
-    static const Int32 kAround[] = {1, -1, 2, -2};
+    static const Int32 kAround[] = {1, -1, 2, -2, 3, -3, 4, -4};
     for (Int32 d : kAround) {
         const UInt32 n = idx + (UInt32)d;
         if (n >= first && n < first + kLoopLen) RenderSeq_Ahead((Int32)n);
@@ -165,6 +166,8 @@ void DrawVoice(UInt32 idx, Flt32 shadowInvAlpha)
 // ---- Face enrolment ----------------------------------------------------------------------------
 
 constexpr Int32 kLineW = 690, kLineH = 29;
+// Pictures of a sequence decoded ahead of the one drawn (50 ms each).
+constexpr UInt32 kFaceAhead = 6;
 constexpr Int32 kLineGlyphs = 29;
 
 struct FaceStep {
@@ -320,9 +323,9 @@ Int08 ShowFaceRecognition(UInt08 state)
         }
     }
 
-    // The sequence's next pictures are decoded ahead by the sequence worker.
+    // The sequence's next pictures are decoded ahead by the sequence worker, 300 ms of them.
     if (animation_state == 1)
-        for (UInt32 n = Idx + 1; n <= Idx + 2 && n <= Idxn; n++) RenderSeq_Ahead((Int32)n);
+        for (UInt32 n = Idx + 1; n <= Idx + kFaceAhead && n <= Idxn; n++) RenderSeq_Ahead((Int32)n);
     ShowLoadPng((Int32)Idx);
     ShowBeginTexture();
     ShowTextureAlpha((GLfloat)InAlp);
