@@ -265,6 +265,71 @@ TEST_F(RenderDamage, TextureChangedUnderARecordedDrawKeepsEachDrawsContent)
     EXPECT_EQ(At(a.x + 5, a.y + 5), kGreen);
 }
 
+// In a rectangle that a later draw paints over whole (no blending, no depth test), what lies
+// under it is not drawn again; a translucent draw over it, or a depth test anywhere in the frame,
+// keeps every draw. The target shows the same picture either way.
+TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
+{
+    const Recti moving = {200, 200, 40, 40}, moved = {210, 200, 40, 40}, cover = {100, 100, 400, 300},
+                far = {1500, 500, 40, 40};
+    struct Case {
+        const char* name;
+        bool coverBlends, depthTestFar;
+        int replayed;  // clear, the moving picture, the cover
+    };
+    const Case cases[] = {
+        {"opaque cover", false, false, 1},
+        {"translucent cover", true, false, 3},
+        {"opaque cover, a depth test elsewhere", false, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image top = mImg;
+        top.tex = Solid(0, kGreen);
+        for (const Recti& m : {moving, moved}) {
+            RenderRec_FrameBegin();
+            RenderTestGl_Clear(0, 0, 0);
+            ShowBeginTexture();
+            ShowDrawImageRect(&mImg, m);
+            if (!c.coverBlends) glDisable(GL_BLEND);
+            ShowDrawImageRect(&top, cover);
+            glEnable(GL_BLEND);
+            if (c.depthTestFar) glEnable(GL_DEPTH_TEST);
+            ShowDrawImageRect(&mImg, far);
+            glDisable(GL_DEPTH_TEST);
+            ShowEndTexture();
+            SwapGLBuffer();
+            RenderRec_FrameEnd();
+        }
+        const RenderRecView* v = RenderRec_View();
+        ASSERT_FALSE(v->full);
+        EXPECT_EQ(v->replayed, c.replayed);
+        EXPECT_EQ(At(moving.x + 5, moving.y + 5), kGreen);
+        EXPECT_EQ(At(far.x + 5, far.y + 5), kRed);
+        glDeleteTextures(1, &top.tex);
+    }
+}
+
+// A target that keeps its picture takes the changed rectangles straight; once its content is lost,
+// the next frame reaches it whole, the parts drawn straight since the retained picture's last
+// update included.
+TEST_F(RenderDamage, TargetLostAfterStraightFramesGetsTheWholePicture)
+{
+    const Recti a = {100, 100, 64, 32}, b = {900, 500, 40, 80};
+    Frame({});
+    Frame({a});
+    EXPECT_TRUE(RenderRec_View()->intoTarget);
+    EXPECT_FALSE(RenderRec_View()->copiedAll);
+    RenderTestGl_Clear(0, 1, 0);  // outside a frame: the target's picture is gone
+    RenderRec_TargetKept(0);
+    Frame({a, b});
+    EXPECT_FALSE(RenderRec_View()->intoTarget);
+    EXPECT_TRUE(RenderRec_View()->copiedAll);
+    EXPECT_EQ(At(a.x + 5, a.y + 5), kRed);
+    EXPECT_EQ(At(b.x + 5, b.y + 5), kRed);
+    EXPECT_EQ(At(600, 300), kBlack);
+}
+
 // Draws after the frame's last present land on the target as they would without recording, and
 // with recording off every present is a plain one.
 TEST_F(RenderDamage, UnpresentedDrawsAndRecordingOffDrawAtOnce)

@@ -122,6 +122,7 @@ struct RecCmd {
     std::vector<RecCmdAttrib> attribs;
     std::vector<UInt08> data;  // uniform values, then copied client arrays and indices
     RecBox box;
+    RecBox cover;   // window pixels the command surely replaces whole, whatever lay under them
     uint64_t hash;  // of st, attribs and data: most unequal commands differ here already
 };
 
@@ -151,6 +152,7 @@ struct Recorder {
     bool direct = false;     // a resource changed under a recorded draw: this frame draws at once
     bool invalid = true;     // the retained framebuffer does not hold the previous frame
     bool targetKept = false; // the target still holds the picture of the previous present
+    bool behind = false;     // the retained framebuffer misses rectangles drawn straight on the target
     GLint target = 0;        // the framebuffer the frame is presented to
     GLuint fbo = 0, color = 0, depth = 0;
     bool fboFailed = false;
@@ -229,16 +231,18 @@ void RenderRec_SyncShadow(void)
     }
 }
 
-void RenderRec_ApplyUniform(const RecUniform& u)
+void RenderRec_ApplyUniformValues(GLint loc, UInt08 kind, GLsizei count, const GLfloat* v)
 {
-    switch (u.kind) {
-    case REC_U1F: glUniform1f(u.loc, u.v[0]); break;
-    case REC_U1I: { GLint i; memcpy(&i, u.v.data(), sizeof i); glUniform1i(u.loc, i); break; }
-    case REC_U3FV: glUniform3fv(u.loc, u.count, u.v.data()); break;
-    case REC_U4FV: glUniform4fv(u.loc, u.count, u.v.data()); break;
-    default: glUniformMatrix4fv(u.loc, u.count, GL_FALSE, u.v.data()); break;
+    switch (kind) {
+    case REC_U1F: glUniform1f(loc, v[0]); break;
+    case REC_U1I: { GLint i; memcpy(&i, v, sizeof i); glUniform1i(loc, i); break; }
+    case REC_U3FV: glUniform3fv(loc, count, v); break;
+    case REC_U4FV: glUniform4fv(loc, count, v); break;
+    default: glUniformMatrix4fv(loc, count, GL_FALSE, v); break;
     }
 }
+
+void RenderRec_ApplyUniform(const RecUniform& u) { RenderRec_ApplyUniformValues(u.loc, u.kind, u.count, u.v.data()); }
 
 void RenderRec_SetUniform(GLint loc, UInt08 kind, GLsizei count, const void* v)
 {
@@ -254,7 +258,7 @@ void RenderRec_SetUniform(GLint loc, UInt08 kind, GLsizei count, const void* v)
 }
 
 // Puts GL back into the tracked state after a replay changed it.
-void RenderRec_RestoreState(const std::unordered_set<GLuint>& programs)
+void RenderRec_RestoreState(const std::vector<GLuint>& programs)
 {
     const RecShadow& s = mRec.sh;
     for (GLuint p : programs) {
@@ -456,6 +460,71 @@ RecBox RenderRec_DrawBox(const RecCmd& c)
     return box.Empty() ? kNoBox : box;
 }
 
+// The pixels a command replaces whole: a colour clear every pixel (under the replay's scissor);
+// a draw without blending and depth test whose four corners make an axis-aligned rectangle on the
+// window (a fan, or a strip across its diagonal) writes every pixel whose centre lies inside it.
+// Kept half a pixel inside the corners, so that rounding can only make it smaller. Empty for any
+// other command.
+RecBox RenderRec_CoverBox(const RecCmd& c)
+{
+    if (c.st.kind == REC_CLEAR) return (c.st.clearMask & GL_COLOR_BUFFER_BIT) ? kScreenBox : kNoBox;
+    if (c.st.kind != REC_DRAW_ARRAYS || c.st.blend || c.st.depthTest || c.st.count != 4 || c.st.first != 0 ||
+        (c.st.mode != GL_TRIANGLE_FAN && c.st.mode != GL_TRIANGLE_STRIP))
+        return kNoBox;
+    const RecProgramLocs l = RenderRec_Locs(c.st.program);
+    const GLfloat* prj = RenderRec_Matrix(c.st.program, l.prj);
+    const GLfloat* mdv = RenderRec_Matrix(c.st.program, l.mdv);
+    const RecCmdAttrib* pos = nullptr;
+    for (const RecCmdAttrib& a : c.attribs)
+        if ((GLint)a.index == l.vtx) pos = &a;
+    if (prj == nullptr || mdv == nullptr || pos == nullptr || pos->type != GL_FLOAT || pos->buffer != 0) return kNoBox;
+    const size_t elem = (size_t)pos->size * 4, stride = pos->stride ? (size_t)pos->stride : elem;
+    if (pos->bytes < 3 * stride + elem) return kNoBox;
+    GLfloat m[16];
+    for (Int32 col = 0; col < 4; col++)
+        for (Int32 row = 0; row < 4; row++) {
+            GLfloat sum = 0;
+            for (Int32 k = 0; k < 4; k++) sum += prj[k * 4 + row] * mdv[col * 4 + k];
+            m[col * 4 + row] = sum;
+        }
+    double wx[4], wy[4];
+    for (Int32 i = 0; i < 4; i++) {
+        GLfloat p[4] = {0, 0, 0, 1};
+        memcpy(p, c.data.data() + pos->offset + i * stride, elem);
+        const double cx = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+        const double cy = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+        const double cw = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+        if (!(cw > 1e-6)) return kNoBox;
+        wx[i] = c.st.viewport[0] + (cx / cw + 1.0) * 0.5 * c.st.viewport[2];
+        wy[i] = c.st.viewport[1] + (cy / cw + 1.0) * 0.5 * c.st.viewport[3];
+    }
+    const double x0 = *std::min_element(wx, wx + 4), x1 = *std::max_element(wx, wx + 4);
+    const double y0 = *std::min_element(wy, wy + 4), y1 = *std::max_element(wy, wy + 4);
+    const double eps = 1e-3;
+    auto corner = [&](Int32 i) {
+        const bool left = std::fabs(wx[i] - x0) < eps, right = std::fabs(wx[i] - x1) < eps;
+        const bool bottom = std::fabs(wy[i] - y0) < eps, top = std::fabs(wy[i] - y1) < eps;
+        return (left || right) && (bottom || top) ? (right ? 1 : 0) + (top ? 2 : 0) : -1;
+    };
+    Int32 seen = 0, k[4];
+    for (Int32 i = 0; i < 4; i++) {
+        k[i] = corner(i);
+        if (k[i] < 0) return kNoBox;
+        seen |= 1 << k[i];
+    }
+    if (seen != 0xF) return kNoBox;
+    // The two triangles share one edge: it must be a diagonal (opposite corners differ in both bits).
+    const Int32 a = c.st.mode == GL_TRIANGLE_FAN ? k[0] : k[1], b = k[2];
+    if ((a ^ b) != 3) return kNoBox;
+    RecBox box = {(Int32)std::ceil(x0 + 0.5), (Int32)std::ceil(y0 + 0.5), (Int32)std::floor(x1 - 0.5),
+                  (Int32)std::floor(y1 - 0.5)};
+    box.x0 = std::max(box.x0, 0);
+    box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, kScreenW);
+    box.y1 = std::min(box.y1, kScreenH);
+    return box.Empty() ? kNoBox : box;
+}
+
 /* ---- Recording ------------------------------------------------------------------------------ */
 
 Int08 RenderRec_On(void)
@@ -509,7 +578,20 @@ void RenderRec_Capture(RecCmd& c, UInt08 kind)
 void RenderRec_CaptureInputs(RecCmd& c, UInt32 vertexEnd)
 {
     const UInt32 read = RenderRec_Locs(c.st.program).attribsRead;
-    for (const RecUniform& u : mRec.uniforms[c.st.program]) {
+    const std::vector<RecUniform>& uniforms = mRec.uniforms[c.st.program];
+    // Room for everything below at once: one allocation per draw, not one per value.
+    size_t need = c.data.size();
+    for (const RecUniform& u : uniforms) need += sizeof u.loc + sizeof u.kind + sizeof u.count + u.v.size() * sizeof(GLfloat);
+    for (Int32 i = 0; i < kAttribs; i++) {
+        const RecAttrib& a = mRec.sh.attribs[i];
+        if (a.enabled && (read & (1u << i)) && a.buffer == 0 && a.ptr != nullptr && vertexEnd > 0) {
+            const size_t elem = (size_t)a.size * RenderRec_TypeSize(a.type);
+            need += (vertexEnd - 1) * (a.stride ? (size_t)a.stride : elem) + elem;
+        }
+    }
+    c.data.reserve(need);
+    c.attribs.reserve((size_t)__builtin_popcount(read));
+    for (const RecUniform& u : uniforms) {
         RenderRec_PutData(c, &u.loc, sizeof u.loc);
         RenderRec_PutData(c, &u.kind, sizeof u.kind);
         RenderRec_PutData(c, &u.count, sizeof u.count);
@@ -567,20 +649,29 @@ void RenderRec_Execute(const RecCmd& c, GLuint* program, UInt32* enabledMask)
         glUseProgram(st.program);
         *program = st.program;
     }
-    // Uniforms, as written by RenderRec_CaptureInputs.
+    // Uniforms, as written by RenderRec_CaptureInputs; the values are copied out to aligned memory,
+    // on the stack for all but unusually long arrays.
     size_t off = 0;
+    GLfloat local[64];
+    std::vector<GLfloat> longer;
     while (off < st.uniformBytes) {
-        RecUniform u;
-        memcpy(&u.loc, &c.data[off], sizeof u.loc);
-        off += sizeof u.loc;
-        u.kind = c.data[off];
-        off += sizeof u.kind;
-        memcpy(&u.count, &c.data[off], sizeof u.count);
-        off += sizeof u.count;
-        u.v.resize((size_t)kUniformFloats[u.kind] * u.count);
-        memcpy(u.v.data(), &c.data[off], u.v.size() * sizeof(GLfloat));
-        off += u.v.size() * sizeof(GLfloat);
-        RenderRec_ApplyUniform(u);
+        GLint loc;
+        GLsizei count;
+        memcpy(&loc, &c.data[off], sizeof loc);
+        off += sizeof loc;
+        const UInt08 kind = c.data[off];
+        off += sizeof kind;
+        memcpy(&count, &c.data[off], sizeof count);
+        off += sizeof count;
+        const size_t n = (size_t)kUniformFloats[kind] * count;
+        GLfloat* v = local;
+        if (n > sizeof local / sizeof local[0]) {
+            longer.resize(n);
+            v = longer.data();
+        }
+        memcpy(v, &c.data[off], n * sizeof(GLfloat));
+        off += n * sizeof(GLfloat);
+        RenderRec_ApplyUniformValues(loc, kind, count, v);
     }
     for (Int32 u = 0; u < kUnits; u++) {
         glActiveTexture(GL_TEXTURE0 + u);
@@ -610,23 +701,46 @@ void RenderRec_Execute(const RecCmd& c, GLuint* program, UInt32* enabledMask)
     }
 }
 
+bool RecContains(const RecBox& outer, const RecBox& r)
+{
+    return !outer.Empty() && outer.x0 <= r.x0 && outer.y0 <= r.y0 && r.x1 <= outer.x1 && r.y1 <= outer.y1;
+}
+
+// The first command whose pixels can show inside clip: the last one that replaces the whole clip,
+// since everything before it is painted over there. Only in a frame without depth tests, where
+// what the commands before it leave in the depth buffer is read by no one.
+size_t RenderRec_FirstVisible(const std::vector<RecCmd>& cmds, const RecBox& clip)
+{
+    for (const RecCmd& c : cmds)
+        if (c.st.kind != REC_CLEAR && c.st.depthTest) return 0;
+    for (size_t i = cmds.size(); i-- > 0;)
+        if (RecContains(cmds[i].cover, clip)) return i;
+    return 0;
+}
+
 // Draws a list of commands on the bound framebuffer, then puts the tracked state back. With a
 // clip, only the commands that touch it are drawn (the caller scissors to it): the others cannot
-// change a pixel inside.
-void RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nullptr)
+// change a pixel inside. Returns how many were drawn.
+Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nullptr)
 {
-    if (cmds.empty()) return;
+    Int32 drawn = 0;
+    if (cmds.empty()) return drawn;
     GLuint program = mRec.sh.program;
     UInt32 enabled = 0;
     for (Int32 i = 0; i < kAttribs; i++)
         if (mRec.sh.attribs[i].enabled) enabled |= 1u << i;
-    std::unordered_set<GLuint> programs;
-    for (const RecCmd& c : cmds) {
+    std::vector<GLuint> programs;  // the few programs the replay used, each once
+    const size_t from = clip != nullptr ? RenderRec_FirstVisible(cmds, *clip) : 0;
+    for (size_t i = from; i < cmds.size(); i++) {
+        const RecCmd& c = cmds[i];
         if (clip != nullptr && !RecIntersect(c.box, *clip)) continue;
-        if (c.st.kind != REC_CLEAR) programs.insert(c.st.program);
+        drawn++;
+        if (c.st.kind != REC_CLEAR && std::find(programs.begin(), programs.end(), c.st.program) == programs.end())
+            programs.push_back(c.st.program);
         RenderRec_Execute(c, &program, &enabled);
     }
     RenderRec_RestoreState(programs);
+    return drawn;
 }
 
 // A resource a recorded draw of this frame uses is about to change: the draws so far are drawn
@@ -661,6 +775,7 @@ uint64_t RenderRec_Hash(const RecCmd& c)
 bool RenderRec_Take(RecCmd&& c)
 {
     c.box = RenderRec_DrawBox(c);
+    c.cover = RenderRec_CoverBox(c);
     c.hash = RenderRec_Hash(c);
     if (RenderProf_Enabled()) {
         const RecBox& b = c.box;
@@ -858,6 +973,8 @@ namespace {
 // Presents counted by the view when the present hook last looked: a new count means the frame
 // went through the recorder.
 UInt32 mRec_HookedPresents = 0;
+// The frame being presented went through the recorder.
+bool mRec_Recorded = false;
 
 // The present's first step: the recorded frame drawn where it changed and copied to the back
 // buffer, and what changed told to the presenter.
@@ -865,7 +982,8 @@ void RenderRec_PresentBegin(OrvGL_Frame* frame)
 {
     RenderRec_Present();
     const RenderRecView& v = mRec.view;
-    frame->tracked = v.presents != mRec_HookedPresents && v.toWindow;
+    mRec_Recorded = v.presents != mRec_HookedPresents;
+    frame->tracked = mRec_Recorded && v.toWindow;
     mRec_HookedPresents = v.presents;
     frame->full = v.full;
     static_assert((int)ORV_GL_FRAME_RECTS_MAX >= (int)RENDER_REC_RECTS_MAX, "the presenter takes every rectangle");
@@ -877,12 +995,12 @@ void RenderRec_PresentBegin(OrvGL_Frame* frame)
 }
 
 // The present's last step: shown in parts, the back buffer keeps the whole picture for the next
-// frame's changes.
+// frame's changes; a framebuffer object keeps what the recorder put there through the window's swap.
 void RenderRec_PresentEnd(Int08 shownInParts)
 {
     RenderProf_Leave();
     RenderProf_FrameEnd();
-    RenderRec_TargetKept(shownInParts);
+    RenderRec_TargetKept(shownInParts || (mRec_Recorded && !mRec.view.toWindow));
 }
 
 }  // namespace
@@ -929,6 +1047,24 @@ void RenderRec_FrameEnd(void)
     mRec.cur.clear();
 }
 
+namespace {
+
+// Draws the frame again inside each rectangle, under its scissor, on the bound framebuffer; whole
+// draws every command without looking at the rectangles' reach.
+void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole)
+{
+    if (rects.empty()) return;
+    RenderProfSection prof("(replay)");
+    glEnable(GL_SCISSOR_TEST);
+    for (const RecBox& r : rects) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        mRec.view.replayed += RenderRec_Replay(mRec.cur, whole ? nullptr : &r);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
 void RenderRec_Present(void)
 {
     if (!mRec.recording) return;
@@ -947,26 +1083,30 @@ void RenderRec_Present(void)
     for (size_t i = 0; i < rects.size(); i++) v.rects[i] = RenderRec_ScreenRect(rects[i]);
     v.toWindow = mRec.target == 0;
     v.presents++;
-    glBindFramebuffer(GL_FRAMEBUFFER, mRec.fbo);
-    if (!mRec.direct && !rects.empty()) {
-        RenderProfSection prof("(replay)");
-        glEnable(GL_SCISSOR_TEST);
-        for (const RecBox& r : rects) {
-            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-            RenderRec_Replay(mRec.cur, v.full ? nullptr : &r);
+    v.replayed = 0;
+    // A target that still holds the previous picture takes the rectangles straight, without the
+    // retained framebuffer and the copy from it (one pass of the renderer less per frame); the
+    // retained picture then falls behind and is drawn whole again when it is next needed.
+    v.intoTarget = mRec.targetKept && !v.full;
+    if (v.intoTarget) {
+        glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)mRec.target);
+        RenderRec_ReplayRects(rects, false);
+        v.copiedAll = 0;
+        mRec.behind = true;
+    } else {
+        // Any other target (after a buffer swap its content is not ours to keep, or the frame
+        // changed whole) takes the retained picture, brought up to date, whole.
+        glBindFramebuffer(GL_FRAMEBUFFER, mRec.fbo);
+        if (!mRec.direct) {
+            if (mRec.behind) RenderRec_ReplayRects(std::vector<RecBox>(1, kScreenBox), true);
+            else RenderRec_ReplayRects(rects, v.full);
         }
-        glDisable(GL_SCISSOR_TEST);
-    }
-    {
-        // A target that still holds the previous picture takes the redrawn rectangles; any other
-        // (after a buffer swap its content is not ours to keep) takes the whole picture.
+        mRec.behind = false;
         RenderProfSection prof("(copy)");
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mRec.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (GLuint)mRec.target);
-        v.copiedAll = !mRec.targetKept || v.full;
-        if (v.copiedAll) rects.assign(1, kScreenBox);
-        for (const RecBox& r : rects)
-            glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        v.copiedAll = 1;
+        glBlitFramebuffer(0, 0, kScreenW, kScreenH, 0, 0, kScreenW, kScreenH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)mRec.target);
     }
 
@@ -1001,6 +1141,7 @@ void RenderRec_Release(void)
     mRec.direct = false;
     mRec.invalid = true;
     mRec.targetKept = false;
+    mRec.behind = false;
 }
 
 void RenderRec_SetEnabled(Int08 on)
@@ -1008,6 +1149,7 @@ void RenderRec_SetEnabled(Int08 on)
     mRec.enabled = on ? 1 : 0;
     mRec.invalid = true;
     mRec.targetKept = false;
+    mRec.behind = false;
     mRec.prev.clear();
 }
 

@@ -11,9 +11,11 @@
  * draws), so that a change early in the frame and one late in it damage only their own places,
  * not everything drawn between them. The damaged boxes are gathered into a few rectangles
  * (RENDER_REC_RECTS_MAX at most; two are joined when their union costs little more than the pair),
- * and for each rectangle the draws that touch it are replayed under its scissor into a retained
- * framebuffer. What changed is then copied to the frame's target: only the redrawn rectangles when
- * the target still holds the previous picture (RenderRec_TargetKept), else the whole picture.
+ * and for each rectangle the draws that touch it are replayed under its scissor. A target that
+ * still holds the previous picture (RenderRec_TargetKept; a framebuffer object always does after a
+ * present) takes them straight. Any other target gets them through a retained framebuffer, whose
+ * whole picture is then copied to it; the retained picture is drawn whole again first when
+ * rectangles went straight to the target since.
  * A frame in which nothing changed costs the comparison only. CLUSTER_DAMAGE=0 turns recording
  * off: every call then draws at once.
  *
@@ -45,6 +47,10 @@ typedef struct Struct_RenderRecView {
     Int32 rectNum;         /* the redrawn rectangles, disjoint or not; the whole screen when full */
     RenderRecRect rects[RENDER_REC_RECTS_MAX];
     Int08 toWindow;        /* the frame's target is the window's own framebuffer */
+    Int32 replayed;        /* draws and clears drawn again in the rectangles (a draw that paints over
+                              a whole rectangle leaves out what lies under it there) */
+    Int08 intoTarget;      /* the rectangles were drawn straight on the target, which still held
+                              the previous picture: nothing was copied */
     Int08 copiedAll;       /* the whole picture was copied to the target, not only the rectangles */
     UInt32 presents;       /* frames presented through the recorder since start */
     UInt32 retainedFbo;    /* the retained framebuffer, 0 while there is none */
@@ -61,9 +67,10 @@ void RenderRec_Present(void);
 /* Render clean-up: releases the retained framebuffer and its buffers and every copy the recorder
  * keeps between frames; the next present makes them anew and redraws the whole screen. */
 void RenderRec_Release(void);
-/* Told by the presenter after each present: 1 when the target still holds the picture just copied
- * to it (the window showed it without a buffer swap), so that the next present copies only what
- * changed; 0 when the target's content is no longer known (after a swap). */
+/* Told by the presenter after each present: 1 when the target still holds the picture just
+ * presented (the window showed it without a buffer swap, or the target is a framebuffer object), so
+ * that the next present draws only what changed straight on it; 0 when the target's content is no
+ * longer known (after a swap). */
 void RenderRec_TargetKept(Int08 kept);
 
 /* Turns recording on or off for the following frames (start value from CLUSTER_DAMAGE). */

@@ -12,6 +12,8 @@ struct Struct_OrvPlat_Window {
     struct OrvPlat_ThreadQueue* owner;   /* queue of the creating thread */
     void*                       native;  /* GLFWwindow*, GtkWidget*, ... */
     Int08                       stale = 0;  /* render window: exposed or resized since its last swap */
+    Int32                       height = 0; /* render window: framebuffer rows, kept by its resize
+                                               notification (asking the server costs a round trip) */
 };
 
 /* The calling thread's queue, created on first use. */

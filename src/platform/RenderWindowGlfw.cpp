@@ -30,7 +30,11 @@ static void OrvPlat_GlfwKey(GLFWwindow* w, int key, int, int action, int)
 
 // The window's picture was lost or changed size: only a swap shows it whole again.
 static void OrvPlat_GlfwStale(GLFWwindow* w) { OrvPlat_FromGlfw(w)->stale = 1; }
-static void OrvPlat_GlfwResized(GLFWwindow* w, int, int) { OrvPlat_GlfwStale(w); }
+static void OrvPlat_GlfwResized(GLFWwindow* w, int, int height)
+{
+    OrvPlat_FromGlfw(w)->height = height;
+    OrvPlat_GlfwStale(w);
+}
 
 static void OrvPlat_GlfwPump(void) { glfwPollEvents(); }
 
@@ -71,6 +75,8 @@ OrvPlat_Window* OrvPlat_CreateRenderWindow(const char*, const char* title,
     glfwSetWindowPos(gw, x, y);
 
     OrvPlat_Window* window = new OrvPlat_Window{proc, OrvPlat_CurrentQueue(), gw, 1};
+    int fbW = 0;
+    glfwGetFramebufferSize(gw, &fbW, &window->height);
     glfwSetWindowUserPointer(gw, window);
     glfwSetWindowCloseCallback(gw, OrvPlat_GlfwClose);
     glfwSetKeyCallback(gw, OrvPlat_GlfwKey);
@@ -128,8 +134,7 @@ Int08 OrvPlat_PresentRects(OrvPlat_Window* window, const Recti* rects, Int32 rec
     const OrvPlat_CopySubBufferFun copy = OrvPlat_CopySubBuffer();
     const GLXWindow drawable = glfwGetGLXWindow(gw);
     if (window->stale || copy == nullptr || drawable == None) return 0;
-    int w = 0, h = 0;
-    glfwGetFramebufferSize(gw, &w, &h);
+    const int h = window->height;
     for (Int32 i = 0; i < rectNum; i++) {
         const Recti& r = rects[i];
         copy(glfwGetX11Display(), drawable, r.x, h - r.y - r.h, r.w, r.h);  // GLX counts rows from the bottom
