@@ -755,11 +755,19 @@ void RenderRec_GoDirect(void)
 
 bool RenderRec_Recording(void) { return mRec.recording && !mRec.direct; }
 
-// FNV-1a over the bytes that make two commands equal (the state is zero-filled, padding included).
+// FNV-1a over the bytes that make two commands equal (the state is zero-filled, padding included),
+// taken eight bytes at a step: every draw of every frame is hashed, vertices and uniforms included,
+// and a multiply per byte was a large part of a frame at rest.
 uint64_t RenderRec_HashBytes(uint64_t h, const void* p, size_t n)
 {
     const UInt08* b = (const UInt08*)p;
-    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        memcpy(&w, b + i, 8);
+        h = (h ^ w) * 1099511628211ull;
+    }
+    for (; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
     return h;
 }
 
