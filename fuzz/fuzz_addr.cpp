@@ -10,12 +10,29 @@
 #include "OrvTask/CduCommunication.h"
 #include "Protocol/MainBoard_Bus.h"
 
+namespace {
+
+// The environment entry the link reads, rewritten in place for every input: setenv keeps every
+// value it was ever given (a caller may still hold one), so millions of inputs grew the process by
+// gigabytes until libFuzzer's memory limit ended the campaign.
+char gHuAddrEntry[16 + 4096 + 1] = "CLUSTER_HU_ADDR=";  // the name, then inputs up to 4096 bytes
+const size_t kHuAddrName = strlen("CLUSTER_HU_ADDR=");
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    putenv(gHuAddrEntry);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string text((const char*)data, size);
     text = text.c_str();  // up to the first zero byte, as the environment holds it
+    if (text.size() >= sizeof gHuAddrEntry - kHuAddrName) text.resize(sizeof gHuAddrEntry - kHuAddrName - 1);
 
-    setenv("CLUSTER_HU_ADDR", text.c_str(), 1);
+    memcpy(gHuAddrEntry + kHuAddrName, text.c_str(), text.size() + 1);
     char host[128], port[16];
     memset(host, 0x55, sizeof host);
     memset(port, 0x55, sizeof port);
