@@ -407,27 +407,35 @@ bool RenderRec_EachVertex(const RecCmd& c, F f)
     return true;
 }
 
-// The window pixels a draw may touch: its positions through the program's matrices, one pixel
-// wider on each side (and half a wide line more); the whole screen when that cannot be known.
-RecBox RenderRec_DrawBox(const RecCmd& c)
+// The position array a draw reads and its program's projection times model-view (column-major);
+// null when the program has no such matrices or the draw no position array.
+const RecCmdAttrib* RenderRec_PositionInput(const RecCmd& c, GLfloat m[16])
 {
-    if (c.st.kind == REC_CLEAR) return kScreenBox;
     const RecProgramLocs l = RenderRec_Locs(c.st.program);
     const GLfloat* prj = RenderRec_Matrix(c.st.program, l.prj);
     const GLfloat* mdv = RenderRec_Matrix(c.st.program, l.mdv);
     const RecCmdAttrib* pos = nullptr;
     for (const RecCmdAttrib& a : c.attribs)
         if ((GLint)a.index == l.vtx) pos = &a;
-    if (prj == nullptr || mdv == nullptr || pos == nullptr || pos->type != GL_FLOAT) return kScreenBox;
-
-    RecBounds b;
-    b.vp = c.st.viewport;
+    if (prj == nullptr || mdv == nullptr || pos == nullptr) return nullptr;
     for (Int32 col = 0; col < 4; col++)
         for (Int32 row = 0; row < 4; row++) {
-            GLfloat s = 0;
-            for (Int32 k = 0; k < 4; k++) s += prj[k * 4 + row] * mdv[col * 4 + k];
-            b.m[col * 4 + row] = s;
+            GLfloat sum = 0;
+            for (Int32 k = 0; k < 4; k++) sum += prj[k * 4 + row] * mdv[col * 4 + k];
+            m[col * 4 + row] = sum;
         }
+    return pos;
+}
+
+// The window pixels a draw may touch: its positions through the program's matrices, one pixel
+// wider on each side (and half a wide line more); the whole screen when that cannot be known.
+RecBox RenderRec_DrawBox(const RecCmd& c)
+{
+    if (c.st.kind == REC_CLEAR) return kScreenBox;
+    RecBounds b;
+    const RecCmdAttrib* pos = RenderRec_PositionInput(c, b.m);
+    if (pos == nullptr || pos->type != GL_FLOAT) return kScreenBox;
+    b.vp = c.st.viewport;
     bool ok = true;
     if (pos->buffer != 0) {
         GLfloat lo[3], hi[3];
@@ -471,22 +479,11 @@ RecBox RenderRec_CoverBox(const RecCmd& c)
     if (c.st.kind != REC_DRAW_ARRAYS || c.st.blend || c.st.depthTest || c.st.count != 4 || c.st.first != 0 ||
         (c.st.mode != GL_TRIANGLE_FAN && c.st.mode != GL_TRIANGLE_STRIP))
         return kNoBox;
-    const RecProgramLocs l = RenderRec_Locs(c.st.program);
-    const GLfloat* prj = RenderRec_Matrix(c.st.program, l.prj);
-    const GLfloat* mdv = RenderRec_Matrix(c.st.program, l.mdv);
-    const RecCmdAttrib* pos = nullptr;
-    for (const RecCmdAttrib& a : c.attribs)
-        if ((GLint)a.index == l.vtx) pos = &a;
-    if (prj == nullptr || mdv == nullptr || pos == nullptr || pos->type != GL_FLOAT || pos->buffer != 0) return kNoBox;
+    GLfloat m[16];
+    const RecCmdAttrib* pos = RenderRec_PositionInput(c, m);
+    if (pos == nullptr || pos->type != GL_FLOAT || pos->buffer != 0) return kNoBox;
     const size_t elem = (size_t)pos->size * 4, stride = pos->stride ? (size_t)pos->stride : elem;
     if (pos->bytes < 3 * stride + elem) return kNoBox;
-    GLfloat m[16];
-    for (Int32 col = 0; col < 4; col++)
-        for (Int32 row = 0; row < 4; row++) {
-            GLfloat sum = 0;
-            for (Int32 k = 0; k < 4; k++) sum += prj[k * 4 + row] * mdv[col * 4 + k];
-            m[col * 4 + row] = sum;
-        }
     double wx[4], wy[4];
     for (Int32 i = 0; i < 4; i++) {
         GLfloat p[4] = {0, 0, 0, 1};
