@@ -75,8 +75,7 @@ OrvPlat_Window* OrvPlat_CreateRenderWindow(const char*, const char* title,
     glfwSetWindowPos(gw, x, y);
 
     OrvPlat_Window* window = new OrvPlat_Window{proc, OrvPlat_CurrentQueue(), gw, 1};
-    int fbW = 0;
-    glfwGetFramebufferSize(gw, &fbW, &window->height);
+    glfwGetFramebufferSize(gw, nullptr, &window->height);  // only the height: GLFW takes a null width
     glfwSetWindowUserPointer(gw, window);
     glfwSetWindowCloseCallback(gw, OrvPlat_GlfwClose);
     glfwSetKeyCallback(gw, OrvPlat_GlfwKey);
