@@ -756,12 +756,14 @@ bool RecContains(const RecBox& outer, const RecBox& r)
 }
 
 // The first command whose pixels can show inside clip: the last one that replaces the whole clip,
-// since everything before it is painted over there. Only in a frame without depth tests, where
-// what the commands before it leave in the depth buffer is read by no one.
+// since everything before it is painted over there. Only where no depth-tested draw reaches the
+// clip, so that what the commands before it leave in the depth buffer there is read by no one (a
+// frame that tests depth clears it first, and a replay that reaches a depth-tested draw starts
+// from that clear).
 size_t RenderRec_FirstVisible(const std::vector<RecCmd>& cmds, const RecBox& clip)
 {
     for (const RecCmd& c : cmds)
-        if (c.st.kind != REC_CLEAR && c.st.depthTest) return 0;
+        if (c.st.kind != REC_CLEAR && c.st.depthTest && RecIntersect(c.box, clip)) return 0;
     for (size_t i = cmds.size(); i-- > 0;)
         if (RecContains(cmds[i].cover, clip)) return i;
     return 0;
