@@ -266,21 +266,25 @@ TEST_F(RenderDamage, TextureChangedUnderARecordedDrawKeepsEachDrawsContent)
 }
 
 // In a rectangle that a later draw paints over whole (no blending, no depth test), what lies
-// under it is not drawn again; a translucent draw over it, or a depth test anywhere in the frame,
-// keeps every draw. The target shows the same picture either way.
+// under it is not drawn again; a translucent draw over it, or a depth-tested draw reaching the
+// rectangle, keeps every draw (a depth test elsewhere does not). The target shows the same picture
+// either way.
 TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
 {
     const Recti moving = {200, 200, 40, 40}, moved = {210, 200, 40, 40}, cover = {100, 100, 400, 300},
-                far = {1500, 500, 40, 40};
+                far = {1500, 500, 40, 40}, near = {215, 205, 10, 10};
     struct Case {
         const char* name;
-        bool coverBlends, depthTestFar;
-        int replayed;  // clear, the moving picture, the cover
+        bool coverBlends;
+        Recti last;      // the frame's last picture, over or beside the cover
+        bool lastDepth;  // drawn with the depth test on
+        int replayed;    // clear, the moving picture, the cover, the last picture where it reaches
     };
     const Case cases[] = {
-        {"opaque cover", false, false, 1},
-        {"translucent cover", true, false, 3},
-        {"opaque cover, a depth test elsewhere", false, true, 3},
+        {"opaque cover", false, far, false, 1},
+        {"translucent cover", true, far, false, 3},
+        {"opaque cover, a depth test elsewhere", false, far, true, 1},
+        {"opaque cover, a depth test in the changed rectangle", false, near, true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,8 +298,8 @@ TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
             if (!c.coverBlends) glDisable(GL_BLEND);
             ShowDrawImageRect(&top, cover);
             glEnable(GL_BLEND);
-            if (c.depthTestFar) glEnable(GL_DEPTH_TEST);
-            ShowDrawImageRect(&mImg, far);
+            if (c.lastDepth) glEnable(GL_DEPTH_TEST);
+            ShowDrawImageRect(&mImg, c.last);
             glDisable(GL_DEPTH_TEST);
             ShowEndTexture();
             SwapGLBuffer();
@@ -304,8 +308,8 @@ TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
         const RenderRecView* v = RenderRec_View();
         ASSERT_FALSE(v->full);
         EXPECT_EQ(v->replayed, c.replayed);
-        EXPECT_EQ(At(moving.x + 5, moving.y + 5), kGreen);
-        EXPECT_EQ(At(far.x + 5, far.y + 5), kRed);
+        EXPECT_EQ(At(moving.x + 1, moving.y + 1), kGreen);
+        EXPECT_EQ(At(c.last.x + 5, c.last.y + 5), kRed);
         glDeleteTextures(1, &top.tex);
     }
 }

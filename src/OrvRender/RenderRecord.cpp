@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "OrvRender/RenderProfile.h"
@@ -146,6 +145,35 @@ struct RecBufferCopy {
     std::vector<RecBufferBounds> bounds;  // per layout, until the next upload
 };
 
+// Marks of textures or buffers, indexed by their GL name (GL hands out small integers from 1 and
+// reuses freed ones): every draw looks up the content version of its textures, and every upload
+// asks whether a draw of the frame uses what it changes; a hash lookup for each was a large part of
+// a frame at rest.
+struct RecMarks {
+    std::vector<UInt32> version;  // content version, 0 before the first upload
+    std::vector<UInt32> used;     // the last frame stamp in which a recorded draw used it
+
+    UInt32 VersionOf(GLuint name) const { return name < version.size() ? version[name] : 0; }
+    bool UsedIn(GLuint name, UInt32 stamp) const { return name < used.size() && used[name] == stamp; }
+    void Grow(GLuint name)
+    {
+        if (name < version.size()) return;
+        version.resize((size_t)name + 1, 0);
+        used.resize((size_t)name + 1, 0);
+    }
+    void SetVersion(GLuint name, UInt32 v)
+    {
+        Grow(name);
+        version[name] = v;
+    }
+    void Use(GLuint name, UInt32 stamp)
+    {
+        Grow(name);
+        used[name] = stamp;
+    }
+    size_t Bytes(void) const { return (version.capacity() + used.capacity()) * sizeof(UInt32); }
+};
+
 struct Recorder {
     Int08 enabled = -1;  // -1: not read from the environment yet
     bool recording = false;
@@ -159,11 +187,12 @@ struct Recorder {
     RecShadow sh;
     std::unordered_map<GLuint, std::vector<RecUniform>> uniforms;  // per program
     std::unordered_map<GLuint, RecProgramLocs> locs;
-    std::unordered_map<GLuint, UInt32> texVersion;
     std::unordered_map<GLuint, RecBufferCopy> buffers;
-    std::unordered_set<GLuint> frameTex, frameBuf;  // resources the current frame's draws use
+    RecMarks texMarks, bufMarks;
+    UInt32 frameStamp = 1;  // stepped when a new frame's draws start: the marks of the last one lapse
     UInt32 nextVersion = 1;
     std::vector<RecCmd> cur, prev;
+    std::vector<RecCmd> spare;  // commands of past frames whose arrays new ones reuse
     RenderRecView view;
 };
 
@@ -179,6 +208,30 @@ UInt32 RenderRec_TypeSize(GLenum type)
 }
 
 UInt32 RenderRec_NewVersion(void) { return mRec.nextVersion++; }
+
+// Spare commands kept at most: a few frames' worth of draws on the busiest page.
+const size_t kSpareMax = 4096;
+
+// Empties the current list for a new frame's draws. Its commands go to the spare ones, so that the
+// next frame's draws reuse their arrays instead of allocating two per draw.
+void RenderRec_NewFrameList(void)
+{
+    for (RecCmd& c : mRec.cur)
+        if (mRec.spare.size() < kSpareMax) mRec.spare.push_back(std::move(c));
+    mRec.cur.clear();
+    mRec.frameStamp++;
+}
+
+// A command to capture into: a spare one emptied, its arrays' memory kept.
+RecCmd RenderRec_NewCmd(void)
+{
+    if (mRec.spare.empty()) return RecCmd();
+    RecCmd c = std::move(mRec.spare.back());
+    mRec.spare.pop_back();
+    c.attribs.clear();
+    c.data.clear();
+    return c;
+}
 
 /* ---- Shadow state --------------------------------------------------------------------------- */
 
@@ -559,8 +612,7 @@ void RenderRec_Capture(RecCmd& c, UInt08 kind)
     st.program = s.program;
     for (Int32 u = 0; u < kUnits; u++) {
         st.tex[u] = s.tex[u];
-        auto it = mRec.texVersion.find(s.tex[u]);
-        st.texVersion[u] = it == mRec.texVersion.end() ? 0 : it->second;
+        st.texVersion[u] = mRec.texMarks.VersionOf(s.tex[u]);
     }
     st.blendSrc = s.blendSrc;
     st.blendDst = s.blendDst;
@@ -610,7 +662,7 @@ void RenderRec_CaptureInputs(RecCmd& c, UInt32 vertexEnd)
             auto it = mRec.buffers.find(a.buffer);
             ca.version = it == mRec.buffers.end() ? 0 : it->second.version;
             ca.offset = (uint64_t)(uintptr_t)a.ptr;
-            mRec.frameBuf.insert(a.buffer);
+            mRec.bufMarks.Use(a.buffer, mRec.frameStamp);
         } else if (a.ptr != nullptr && vertexEnd > 0) {
             const size_t elem = (size_t)a.size * RenderRec_TypeSize(a.type);
             const size_t stride = a.stride ? (size_t)a.stride : elem;
@@ -621,8 +673,8 @@ void RenderRec_CaptureInputs(RecCmd& c, UInt32 vertexEnd)
         c.attribs.push_back(ca);
     }
     for (Int32 u = 0; u < kUnits; u++)
-        if (c.st.tex[u] != 0) mRec.frameTex.insert(c.st.tex[u]);
-    if (c.st.elemBuf != 0) mRec.frameBuf.insert(c.st.elemBuf);
+        if (c.st.tex[u] != 0) mRec.texMarks.Use(c.st.tex[u], mRec.frameStamp);
+    if (c.st.elemBuf != 0) mRec.bufMarks.Use(c.st.elemBuf, mRec.frameStamp);
 }
 
 // Binds the inputs of a recorded command and draws it.
@@ -704,12 +756,14 @@ bool RecContains(const RecBox& outer, const RecBox& r)
 }
 
 // The first command whose pixels can show inside clip: the last one that replaces the whole clip,
-// since everything before it is painted over there. Only in a frame without depth tests, where
-// what the commands before it leave in the depth buffer is read by no one.
+// since everything before it is painted over there. Only where no depth-tested draw reaches the
+// clip, so that what the commands before it leave in the depth buffer there is read by no one (a
+// frame that tests depth clears it first, and a replay that reaches a depth-tested draw starts
+// from that clear).
 size_t RenderRec_FirstVisible(const std::vector<RecCmd>& cmds, const RecBox& clip)
 {
     for (const RecCmd& c : cmds)
-        if (c.st.kind != REC_CLEAR && c.st.depthTest) return 0;
+        if (c.st.kind != REC_CLEAR && c.st.depthTest && RecIntersect(c.box, clip)) return 0;
     for (size_t i = cmds.size(); i-- > 0;)
         if (RecContains(cmds[i].cover, clip)) return i;
     return 0;
@@ -1029,9 +1083,7 @@ void RenderRec_FrameBegin(void)
         mRec.targetKept = false;
     }
     mRec.target = target;
-    mRec.cur.clear();
-    mRec.frameTex.clear();
-    mRec.frameBuf.clear();
+    RenderRec_NewFrameList();
     mRec.direct = false;
     mRec.recording = RenderRec_EnsureFbo();
 }
@@ -1049,7 +1101,7 @@ void RenderRec_FrameEnd(void)
         mRec.targetKept = false;  // the target now differs from the retained picture
     }
     mRec.direct = false;
-    mRec.cur.clear();
+    RenderRec_NewFrameList();
 }
 
 namespace {
@@ -1116,9 +1168,7 @@ void RenderRec_Present(void)
     }
 
     mRec.prev.swap(mRec.cur);
-    mRec.cur.clear();
-    mRec.frameTex.clear();
-    mRec.frameBuf.clear();
+    RenderRec_NewFrameList();
     mRec.invalid = false;
     mRec.direct = false;
     mRec.targetKept = false;  // until the presenter says otherwise
@@ -1137,12 +1187,12 @@ void RenderRec_Release(void)
     // Swapped with empty ones, so that their memory goes too.
     std::vector<RecCmd>().swap(mRec.cur);
     std::vector<RecCmd>().swap(mRec.prev);
+    std::vector<RecCmd>().swap(mRec.spare);
     decltype(mRec.uniforms)().swap(mRec.uniforms);
     decltype(mRec.locs)().swap(mRec.locs);
-    decltype(mRec.texVersion)().swap(mRec.texVersion);
     decltype(mRec.buffers)().swap(mRec.buffers);
-    decltype(mRec.frameTex)().swap(mRec.frameTex);
-    decltype(mRec.frameBuf)().swap(mRec.frameBuf);
+    mRec.texMarks = RecMarks();
+    mRec.bufMarks = RecMarks();
     mRec.direct = false;
     mRec.invalid = true;
     mRec.targetKept = false;
@@ -1170,7 +1220,7 @@ const RenderRecView* RenderRec_View(void)
 size_t RenderRec_KeptBytes(void)
 {
     size_t n = 0;
-    for (const std::vector<RecCmd>* list : {&mRec.cur, &mRec.prev}) {
+    for (const std::vector<RecCmd>* list : {&mRec.cur, &mRec.prev, &mRec.spare}) {
         n += list->capacity() * sizeof(RecCmd);
         for (const RecCmd& c : *list) n += c.attribs.capacity() * sizeof(RecCmdAttrib) + c.data.capacity();
     }
@@ -1180,7 +1230,7 @@ size_t RenderRec_KeptBytes(void)
         n += sizeof(u) + u.second.capacity() * sizeof(RecUniform);
         for (const RecUniform& v : u.second) n += v.v.capacity() * sizeof(GLfloat);
     }
-    n += mRec.locs.size() * sizeof(*mRec.locs.begin()) + mRec.texVersion.size() * sizeof(*mRec.texVersion.begin());
+    n += mRec.locs.size() * sizeof(*mRec.locs.begin()) + mRec.texMarks.Bytes() + mRec.bufMarks.Bytes();
     return n;
 }
 
@@ -1193,7 +1243,7 @@ void RenderRec_DrawArrays(GLenum mode, GLint first, GLsizei count)
         return;
     }
     if (count <= 0) return;
-    RecCmd c;
+    RecCmd c = RenderRec_NewCmd();
     RenderRec_Capture(c, REC_DRAW_ARRAYS);
     c.st.mode = mode;
     c.st.first = first;
@@ -1209,7 +1259,7 @@ void RenderRec_DrawElements(GLenum mode, GLsizei count, GLenum type, const void*
         return;
     }
     if (count <= 0) return;
-    RecCmd c;
+    RecCmd c = RenderRec_NewCmd();
     RenderRec_Capture(c, REC_DRAW_ELEMENTS);
     c.st.mode = mode;
     c.st.count = count;
@@ -1242,7 +1292,7 @@ void RenderRec_Clear(GLbitfield mask)
         glClear(mask);
         return;
     }
-    RecCmd c;
+    RecCmd c = RenderRec_NewCmd();
     RenderRec_Capture(c, REC_CLEAR);
     c.st.clearMask = mask;
     if (RenderRec_Take(std::move(c))) glClear(mask);
@@ -1403,8 +1453,8 @@ namespace {
 void RenderRec_TextureChanges(GLuint tex)
 {
     if (tex == 0) return;
-    if (mRec.recording && !mRec.direct && mRec.frameTex.count(tex)) RenderRec_GoDirect();
-    mRec.texVersion[tex] = RenderRec_NewVersion();
+    if (mRec.recording && !mRec.direct && mRec.texMarks.UsedIn(tex, mRec.frameStamp)) RenderRec_GoDirect();
+    mRec.texMarks.SetVersion(tex, RenderRec_NewVersion());
 }
 
 GLuint RenderRec_BoundTexture(void)
@@ -1419,7 +1469,7 @@ GLuint RenderRec_BoundTexture(void)
 void RenderRec_BufferChanges(GLuint buf)
 {
     if (buf == 0) return;
-    if (mRec.recording && !mRec.direct && mRec.frameBuf.count(buf)) RenderRec_GoDirect();
+    if (mRec.recording && !mRec.direct && mRec.bufMarks.UsedIn(buf, mRec.frameStamp)) RenderRec_GoDirect();
 }
 }  // namespace
 
