@@ -69,7 +69,9 @@ static const OrvCliProgram mMain_Program = {
     "  CLUSTER_PROFILE           1: print the frame profiler's table every 5 s and at exit [0]\n"
     "  CLUSTER_SKIP_CLEAR        0: clear the screen under the opaque page background too [1]\n"
     "  CLUSTER_OPAQUE_NOBLEND    0: blend pictures without transparency too [1]\n"
-    "  CLUSTER_RELEASE_HIDDEN    0: keep hidden screens' picture sequences loaded [1]\n",
+    "  CLUSTER_RELEASE_HIDDEN    0: keep hidden screens' picture sequences loaded [1]\n"
+    "  CLUSTER_TRIM_TRANSPARENT  0: draw the transparent margins of the logo and self-test\n"
+    "                            pictures too [1]\n",
 };
 
 // -1 to go on and start, else the exit status.

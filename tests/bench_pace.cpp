@@ -10,7 +10,10 @@
 //    adaptive cruise), the charging page, and a later power-on's logo and self test. Per page:
 //    process CPU per second, frames per second, frame time (the render function with its
 //    present) p50 / p99 / max, and missed refreshes (a gap between frame starts of k periods
-//    misses k - 1). Then the input-to-pixel latency: a datagram changing Speed (in D) on the bus
+//    misses k - 1). The power-on's logo frame presents the logo and holds it on purpose (400 ms
+//    after a later power-on): that one frame, known as the frame in which the render state enters
+//    the logo, is left out of the frame times and of the missed refreshes and printed on a line of
+//    its own; every other long frame counts. Then the input-to-pixel latency: a datagram changing Speed (in D) on the bus
 //    -> the first changed pixel of the speed digits read back from the X server (XGetImage on the
 //    render window), p50 / p90 / p99 over the changes.
 // 3. Part 2 again in a child process with CLUSTER_FPS_CAP=0: the unpaced figures beside them.
@@ -122,17 +125,20 @@ void SpeedInD(BusClient& bus, int speed) { bus.Send(0x00, {speed, 0x50, 0x00, 0x
 
 struct FrameSpan {
     uint64_t start, end;
+    bool logoHold;  // the frame entered the power-on logo: it presents the logo and holds it
 };
 std::mutex mBench_Lock;
 std::vector<FrameSpan> mBench_Frames;  // guarded by mBench_Lock
 
 void* TimedRender(void* argv)
 {
+    const RenderState before = Render_GetState();
     const uint64_t start = OrvPlat_MonotonicNs();
     Render(argv);
     const uint64_t end = OrvPlat_MonotonicNs();
+    const bool logoHold = before != POWER_ON_BMP_PLAYING && Render_GetState() == POWER_ON_BMP_PLAYING;
     std::lock_guard<std::mutex> guard(mBench_Lock);
-    mBench_Frames.push_back({start, end});
+    mBench_Frames.push_back({start, end, logoHold});
     return nullptr;
 }
 
@@ -153,22 +159,34 @@ double Quantile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, (size_t)(q * (double)v.size()))];
 }
 
-// One row of the table: CPU, frames and their times over the window [fromNs, toNs].
+// One row of the table: CPU, frames and their times over the window [fromNs, toNs]; the logo's
+// designed hold, when the window has it, on a line of its own below.
 void PrintRow(const char* page, double cpuS, uint64_t fromNs, uint64_t toNs, UInt32 fps)
 {
     const std::vector<FrameSpan> frames = FramesBetween(fromNs, toNs);
     const double wall = (double)(toNs - fromNs) / 1e9;
     std::vector<double> ms;
-    for (const FrameSpan& f : frames) ms.push_back((double)(f.end - f.start) / 1e6);
-    long missed = 0;
+    double holdMs = -1;
+    for (const FrameSpan& f : frames) {
+        const double t = (double)(f.end - f.start) / 1e6;
+        if (f.logoHold) holdMs = t;
+        else ms.push_back(t);
+    }
+    long missed = 0, holdMissed = 0;
     const double period = fps ? 1e9 / fps : 0;
-    for (size_t i = 1; fps && i < frames.size(); i++)
-        missed += std::max(0L, std::lround((double)(frames[i].start - frames[i - 1].start) / period) - 1);
+    for (size_t i = 1; fps && i < frames.size(); i++) {
+        const long gap = std::max(0L, std::lround((double)(frames[i].start - frames[i - 1].start) / period) - 1);
+        (frames[i - 1].logoHold ? holdMissed : missed) += gap;
+    }
     char missedText[48] = "-";
     if (fps) snprintf(missedText, sizeof missedText, "%ld of %zu", missed, frames.size());
     fprintf(mOut, "  %-46s %6.1f %% %8.1f %8.2f %7.2f %7.2f  %s\n", page, 100.0 * cpuS / wall, (double)frames.size() / wall,
            Quantile(ms, 0.5), Quantile(ms, 0.99), ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()),
            missedText);
+    if (holdMs < 0) return;
+    fprintf(mOut, "  %-46s designed logo pause: the frame presenting the logo took %.1f ms", "", holdMs);
+    if (fps) fprintf(mOut, " and held %ld refreshes", holdMissed);
+    fprintf(mOut, "; left out of the row above\n");
 }
 
 // Process CPU seconds and the window's ends while fn runs for seconds (fn(step) every 100 ms).

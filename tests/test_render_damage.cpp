@@ -314,6 +314,62 @@ TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
     }
 }
 
+// A draw under a scissor damages, covers and is drawn again only inside its scissor: a picture that
+// appears or moves under one changes nothing beside it, and an opaque cover under one hides nothing
+// beside it.
+TEST_F(RenderDamage, ScissoredDrawsReachOnlyTheirScissor)
+{
+    const Recti pic = {200, 200, 80, 40}, left = {200, 200, 40, 40}, right = {240, 200, 40, 40};
+    const Recti none = {0, 0, 0, 0}, cover = {100, 100, 400, 300}, coverLeft = {100, 100, 140, 300};
+    struct Case {
+        const char* name;
+        Recti picBefore, picAfter;  // the red picture's scissor in each frame; none: not drawn
+        bool cover;                 // an opaque green cover over it in both frames, under coverLeft
+        Recti damaged;              // within a pixel of it
+        uint32_t atLeft, atRight;
+    };
+    const Case cases[] = {
+        {"appears under a scissor", none, left, false, left, kRed, kBlack},
+        {"the scissor moved", left, right, false, pic, kBlack, kRed},
+        {"appears under an opaque cover under a scissor", none, pic, true, pic, kGreen, kRed},
+    };
+    auto scissor = [](const Recti& r) { glScissor(r.x, 720 - (r.y + r.h), r.w, r.h); };
+    Image top = mImg;
+    top.tex = Solid(0, kGreen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame({});
+        for (const Recti& picScissor : {c.picBefore, c.picAfter}) {
+            RenderRec_FrameBegin();
+            RenderTestGl_Clear(0, 0, 0);
+            ShowBeginTexture();
+            glEnable(GL_SCISSOR_TEST);
+            scissor(picScissor);
+            if (picScissor.w > 0) ShowDrawImageRect(&mImg, pic);
+            if (c.cover) {
+                scissor(coverLeft);
+                glDisable(GL_BLEND);
+                ShowDrawImageRect(&top, cover);
+                glEnable(GL_BLEND);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            ShowEndTexture();
+            SwapGLBuffer();
+            RenderRec_FrameEnd();
+        }
+        const RenderRecView* v = RenderRec_View();
+        ASSERT_FALSE(v->full);
+        const Recti& d = c.damaged;
+        EXPECT_TRUE(Inside({d.x - 2, d.y - 2, d.w + 4, d.h + 4}, {v->damage.x, v->damage.y, v->damage.w, v->damage.h}))
+            << v->damage.x << "," << v->damage.y << " " << v->damage.w << "x" << v->damage.h;
+        EXPECT_EQ(At(left.x + 20, left.y + 20), c.atLeft);
+        EXPECT_EQ(At(right.x + 20, right.y + 20), c.atRight);
+        EXPECT_EQ(At(cover.x + 10, cover.y + 10), c.cover ? kGreen : kBlack);
+        EXPECT_EQ(At(cover.x + cover.w - 10, cover.y + 10), kBlack);
+    }
+    glDeleteTextures(1, &top.tex);
+}
+
 // A target that keeps its picture takes the changed rectangles straight; once its content is lost,
 // the next frame reaches it whole, the parts drawn straight since the retained picture's last
 // update included.

@@ -261,7 +261,7 @@ TEST_F(RenderLoop, LogoSelfTestAndPagesReportTheirStates)
 }
 
 // The drawing shortcuts (no colour clear under the opaque background, opaque pictures without
-// blending) save work and change no pixel: each state drawn twice at the same moment, shortcuts
+// blending, the logo's and self test's transparent margins left out) save work and change no pixel: each state drawn twice at the same moment, shortcuts
 // off then on, gives the same picture.
 TEST_F(RenderLoop, ShortcutsLeaveEveryPixelAsItWas)
 {

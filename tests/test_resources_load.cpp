@@ -1,6 +1,11 @@
 // The generated Res/ tree read by the renderer's own loaders: every picture of both tables
-// decodes and becomes a texture, and every model loads with its buffers.
+// decodes and becomes a texture, and every model loads with its buffers; and the rectangle of a
+// picture's pixels that are not fully transparent, noted as its texture is made.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Model.h"
@@ -77,5 +82,49 @@ TEST_F(LoadedResources, EveryModelLoadsWithItsBuffers)
         for (int b : {VBO_BUF_VTX, VBO_BUF_TXC, VBO_BUF_NOR, VBO_BUF_IDX}) EXPECT_NE(m.buf[b], 0xFFFFFFFFu) << b;
     }
     DestroyVboResources();
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// The rectangle of a picture's pixels that are not fully transparent, noted when its texture is
+// made (rows bottom row first, as stored): what the power-on's pictures are drawn under.
+TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
+{
+    struct Case {
+        const char* name;
+        GLenum fmt;
+        std::vector<std::pair<int, int>> seen;  // column, stored row of the pixels with alpha above 0
+        Recti shown;
+    };
+    const int w = 5, h = 4;
+    const Case cases[] = {
+        {"RGB has no transparency", GL_RGB, {}, {0, 0, w, h}},
+        {"one pixel", GL_RGBA, {{2, 1}}, {2, 1, 1, 1}},
+        {"two pixels span their box", GL_RGBA, {{1, 3}, {3, 0}}, {1, 0, 3, 4}},
+        {"opposite corners", GL_RGBA, {{0, 0}, {w - 1, h - 1}}, {0, 0, w, h}},
+        {"every pixel transparent", GL_RGBA, {}, {0, 0, 0, 0}},
+    };
+    Once_InitPngInfo();
+    const Int32 id = PNG_logo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DestroyPngResources(id, id);
+        Recti r = {-1, -1, -1, -1};
+        EXPECT_EQ(ImageShownRect(&pngImg[id], &r), 0) << "no texture yet";
+        const int bpp = c.fmt == GL_RGBA ? 4 : 3;
+        Image& img = pngImg[id];
+        img.w = w;
+        img.h = h;
+        img.fmt = c.fmt;
+        img.dat = (UInt08*)calloc((size_t)w * h * bpp, 1);
+        for (const auto& p : c.seen) img.dat[(p.second * w + p.first) * bpp + 3] = 1;
+        pngStatus[id] = Png_Loaded;
+        Once_GenPngTexture(id, c.fmt, c.fmt);
+        ASSERT_EQ(ImageShownRect(&pngImg[id], &r), 1);
+        EXPECT_EQ(r.x, c.shown.x);
+        EXPECT_EQ(r.y, c.shown.y);
+        EXPECT_EQ(r.w, c.shown.w);
+        EXPECT_EQ(r.h, c.shown.h);
+    }
+    DestroyPngResources(id, id);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }

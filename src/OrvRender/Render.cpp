@@ -2,6 +2,8 @@
 // the power state machine with the logo, the self test, the normal page and the power-off page.
 #include "Render.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "OrvRender/RenderProfile.h"
@@ -151,19 +153,60 @@ static void Render_LoadFontMap(Int32 style)
     Once_GenFontMapTexture(style, BASIC_FONT_CODE_NUM, (Int32)str_invalid_char_idx[0]);
 }
 
+// The window pixels (scissor box: left, bottom, width, height) outside which a picture drawn at
+// rect with source-alpha blending changes nothing: a pixel whose texels all have alpha 0 blends to
+// exactly what lay under it. Filtering reaches one texel beyond the shown ones, so the box is a
+// scaled texel and a pixel wider on each side. 0 when the picture is shown whole anyway, or the
+// blending would let a transparent pixel change what it covers.
+static Int08 Render_ShownBox(const Image& img, const Recti& rect, GLint box[4])
+{
+    Recti shown;
+    if (!RenderTune_On(RENDER_TUNE_TRIM_TRANSPARENT)) return 0;
+    if (img.w <= 0 || img.h <= 0 || !ImageShownRect(&img, &shown)) return 0;
+    if (shown.w == img.w && shown.h == img.h) return 0;
+    GLint src = 0, dst = 0, dstAlpha = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
+    if (!glIsEnabled(GL_BLEND) || src != GL_SRC_ALPHA || dst != GL_ONE_MINUS_SRC_ALPHA ||
+        dstAlpha != GL_ONE_MINUS_SRC_ALPHA)
+        return 0;
+    const double sx = (double)rect.w / img.w, sy = (double)rect.h / img.h;
+    const double left = rect.x, bottom = 720 - (rect.y + rect.h);  // stored rows: bottom row first
+    const Int32 mx = (Int32)std::ceil(sx) + 1, my = (Int32)std::ceil(sy) + 1;
+    const Int32 x0 = std::max(rect.x, (Int32)std::floor(left + shown.x * sx) - mx);
+    const Int32 x1 = std::min(rect.x + rect.w, (Int32)std::ceil(left + (shown.x + shown.w) * sx) + mx);
+    const Int32 y0 = std::max((Int32)bottom, (Int32)std::floor(bottom + shown.y * sy) - my);
+    const Int32 y1 = std::min((Int32)bottom + rect.h, (Int32)std::ceil(bottom + (shown.y + shown.h) * sy) + my);
+    box[0] = x0;
+    box[1] = y0;
+    box[2] = std::max(0, x1 - x0);
+    box[3] = std::max(0, y1 - y0);
+    return 1;
+}
+
 // A picture at its own place, its size scaled by num/den (integer, truncated) on each axis, with
 // the given inverted opacity; drawn by the simple texture program. Pictures without a texture
-// are skipped.
+// are skipped. A picture with wide transparent margins (the self test's dials and glows are half
+// margin) is drawn under a scissor around what it shows: the same pixels for a fraction of the
+// work, and only that part counts as changed when it changes.
 static void Render_DrawPng(Int32 id, GLfloat invAlpha, Int32 wNum = 1, Int32 wDen = 1, Int32 hNum = 1,
                            Int32 hDen = 1)
 {
     if (pngStatus[id] != Png_TexGen) return;
     const Image& img = pngImg[id];
     Recti rect = {img.ltx, img.lty, img.w * wNum / wDen, img.h * hNum / hDen};
+    GLint box[4];
+    const Int08 trimmed = Render_ShownBox(img, rect, box);
+    if (trimmed) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box[0], box[1], box[2], box[3]);
+    }
     ShowBeginTexture();
     ShowTextureAlpha(invAlpha);
     ShowDrawImageRect(&img, rect);
     ShowEndTexture();
+    if (trimmed) glDisable(GL_SCISSOR_TEST);
 }
 
 static void Render_DrawPngScaled43(Int32 id, GLfloat invAlpha)

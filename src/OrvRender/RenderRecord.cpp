@@ -41,6 +41,12 @@ bool RecIntersect(const RecBox& a, const RecBox& b)
     return !a.Empty() && !b.Empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+RecBox RecClip(const RecBox& a, const RecBox& b)
+{
+    const RecBox r = {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return r.Empty() ? kNoBox : r;
+}
+
 int64_t RecArea(const RecBox& a) { return a.Empty() ? 0 : (int64_t)(a.x1 - a.x0) * (a.y1 - a.y0); }
 
 enum RecUniformKind : UInt08 { REC_U1F, REC_U1I, REC_U3FV, REC_U4FV, REC_UM4FV };
@@ -70,10 +76,11 @@ struct RecShadow {
     GLuint tex[kUnits];
     GLint activeUnit;
     GLuint arrayBuf, elemBuf;
-    bool blend, depthTest, cull, tex2d;
+    bool blend, depthTest, cull, tex2d, scissorTest;
     GLenum blendSrc, blendDst, depthFunc;
     GLfloat lineWidth;
     GLint viewport[4];
+    GLint scissor[4];
     GLfloat clearColor[4];
     GLfloat clearDepth;
     RecAttrib attribs[kAttribs];
@@ -83,6 +90,8 @@ struct RecShadow {
 struct RecState {
     UInt08 kind;  // REC_DRAW_ARRAYS, REC_DRAW_ELEMENTS, REC_CLEAR
     UInt08 blend, depthTest, cull;
+    UInt08 scissorTest;
+    GLint scissor[4];  // x, y, w, h on the window while scissorTest; zero otherwise
     GLenum mode;
     GLint first;
     GLsizei count;
@@ -259,6 +268,8 @@ void RenderRec_SyncShadow(void)
     s.depthTest = glIsEnabled(GL_DEPTH_TEST);
     s.cull = glIsEnabled(GL_CULL_FACE);
     s.tex2d = glIsEnabled(GL_TEXTURE_2D);
+    s.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, s.scissor);
     glGetIntegerv(GL_BLEND_SRC_RGB, &v);
     s.blendSrc = (GLenum)v;
     glGetIntegerv(GL_BLEND_DST_RGB, &v);
@@ -338,6 +349,8 @@ void RenderRec_RestoreState(const std::vector<GLuint>& programs)
     (s.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
     (s.cull ? glEnable : glDisable)(GL_CULL_FACE);
     (s.tex2d ? glEnable : glDisable)(GL_TEXTURE_2D);
+    (s.scissorTest ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    glScissor(s.scissor[0], s.scissor[1], s.scissor[2], s.scissor[3]);
     glBlendFunc(s.blendSrc, s.blendDst);
     glDepthFunc(s.depthFunc);
     glLineWidth(s.lineWidth);
@@ -480,6 +493,13 @@ const RecCmdAttrib* RenderRec_PositionInput(const RecCmd& c, GLfloat m[16])
     return pos;
 }
 
+// The window pixels a command recorded under a scissor may touch; the whole screen without one.
+RecBox RenderRec_ScissorBox(const RecState& st)
+{
+    if (!st.scissorTest) return kScreenBox;
+    return RecClip(kScreenBox, {st.scissor[0], st.scissor[1], st.scissor[0] + st.scissor[2], st.scissor[1] + st.scissor[3]});
+}
+
 // The window pixels a draw may touch: its positions through the program's matrices, one pixel
 // wider on each side (and half a wide line more); the whole screen when that cannot be known.
 RecBox RenderRec_DrawBox(const RecCmd& c)
@@ -601,6 +621,10 @@ void RenderRec_Capture(RecCmd& c, UInt08 kind)
     const RecShadow& s = mRec.sh;
     RecState& st = c.st;
     st.kind = kind;
+    if (s.scissorTest) {
+        st.scissorTest = 1;
+        memcpy(st.scissor, s.scissor, sizeof st.scissor);
+    }
     if (kind == REC_CLEAR) {
         memcpy(st.clearColor, s.clearColor, sizeof st.clearColor);
         st.clearDepth = s.clearDepth;
@@ -770,8 +794,8 @@ size_t RenderRec_FirstVisible(const std::vector<RecCmd>& cmds, const RecBox& cli
 }
 
 // Draws a list of commands on the bound framebuffer, then puts the tracked state back. With a
-// clip, only the commands that touch it are drawn (the caller scissors to it): the others cannot
-// change a pixel inside. Returns how many were drawn.
+// clip, only the commands that touch it are drawn, scissored to it: the others cannot change a
+// pixel inside. A command recorded under a scissor draws under it too. Returns how many were drawn.
 Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nullptr)
 {
     Int32 drawn = 0;
@@ -782,9 +806,17 @@ Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nul
         if (mRec.sh.attribs[i].enabled) enabled |= 1u << i;
     std::vector<GLuint> programs;  // the few programs the replay used, each once
     const size_t from = clip != nullptr ? RenderRec_FirstVisible(cmds, *clip) : 0;
+    glEnable(GL_SCISSOR_TEST);
+    RecBox scissored = {-1, -1, -1, -1};
     for (size_t i = from; i < cmds.size(); i++) {
         const RecCmd& c = cmds[i];
         if (clip != nullptr && !RecIntersect(c.box, *clip)) continue;
+        const RecBox region = RecClip(clip != nullptr ? *clip : kScreenBox, RenderRec_ScissorBox(c.st));
+        if (region.Empty()) continue;
+        if (memcmp(&region, &scissored, sizeof region) != 0) {
+            glScissor(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+            scissored = region;
+        }
         drawn++;
         if (c.st.kind != REC_CLEAR && std::find(programs.begin(), programs.end(), c.st.program) == programs.end())
             programs.push_back(c.st.program);
@@ -833,8 +865,9 @@ uint64_t RenderRec_Hash(const RecCmd& c)
 // kept for the next frame's diff as well. True when the caller must draw it at once.
 bool RenderRec_Take(RecCmd&& c)
 {
-    c.box = RenderRec_DrawBox(c);
-    c.cover = RenderRec_CoverBox(c);
+    const RecBox scissor = RenderRec_ScissorBox(c.st);
+    c.box = RecClip(RenderRec_DrawBox(c), scissor);
+    c.cover = RecClip(RenderRec_CoverBox(c), scissor);
     c.hash = RenderRec_Hash(c);
     if (RenderProf_Enabled()) {
         const RecBox& b = c.box;
@@ -1112,12 +1145,7 @@ void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole)
 {
     if (rects.empty()) return;
     RenderProfSection prof("(replay)");
-    glEnable(GL_SCISSOR_TEST);
-    for (const RecBox& r : rects) {
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        mRec.view.replayed += RenderRec_Replay(mRec.cur, whole ? nullptr : &r);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    for (const RecBox& r : rects) mRec.view.replayed += RenderRec_Replay(mRec.cur, whole ? nullptr : &r);
 }
 
 }  // namespace
@@ -1371,6 +1399,7 @@ bool* RenderRec_Cap(GLenum cap)
     case GL_DEPTH_TEST: return &mRec.sh.depthTest;
     case GL_CULL_FACE: return &mRec.sh.cull;
     case GL_TEXTURE_2D: return &mRec.sh.tex2d;
+    case GL_SCISSOR_TEST: return &mRec.sh.scissorTest;
     default: return nullptr;
     }
 }
@@ -1386,6 +1415,13 @@ void RenderRec_Disable(GLenum cap)
 {
     if (bool* b = RenderRec_Cap(cap)) *b = false;
     glDisable(cap);
+}
+
+void RenderRec_Scissor(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    const GLint box[4] = {x, y, w, h};
+    memcpy(mRec.sh.scissor, box, sizeof box);
+    glScissor(x, y, w, h);
 }
 
 void RenderRec_BlendFunc(GLenum src, GLenum dst)

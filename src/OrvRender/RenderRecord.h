@@ -3,9 +3,10 @@
  * While a frame is recorded (from RenderRec_FrameBegin to its present), the drawing calls of the
  * render sources (glDrawArrays, glDrawElements, glClear) do not draw: each is kept with
  * everything it draws from (program and uniform values, textures with a content version, vertex
- * arrays, client arrays copied, blend and depth state) and the screen rectangle it covers. State
- * calls and resource calls (texture and buffer uploads, shader builds) still run at once; an upload
- * steps the content version of what it changes. At the present the frame's list is compared with
+ * arrays, client arrays copied, blend, depth and scissor state) and the screen rectangle it covers
+ * (within its scissor, under which it is also drawn again). State calls and resource calls
+ * (texture and buffer uploads, shader builds) still run at once; an upload steps the content
+ * version of what it changes. At the present the frame's list is compared with
  * the list of the previous presented frame: the rectangles of the draws that differ, appear or
  * vanish make the damage. The two lists are matched in order (the longest common run of equal
  * draws), so that a change early in the frame and one late in it damage only their own places,

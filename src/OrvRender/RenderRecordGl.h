@@ -29,6 +29,7 @@ void RenderRec_VertexAttribPointer(GLuint index, GLint size, GLenum type, GLbool
                                    const void* ptr);
 void RenderRec_Enable(GLenum cap);
 void RenderRec_Disable(GLenum cap);
+void RenderRec_Scissor(GLint x, GLint y, GLsizei w, GLsizei h);
 void RenderRec_BlendFunc(GLenum src, GLenum dst);
 void RenderRec_DepthFunc(GLenum func);
 void RenderRec_ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
@@ -66,6 +67,7 @@ void RenderRec_DeleteProgram(GLuint program);
 #undef glVertexAttribPointer
 #undef glEnable
 #undef glDisable
+#undef glScissor
 #undef glBlendFunc
 #undef glDepthFunc
 #undef glClearColor
@@ -100,6 +102,7 @@ void RenderRec_DeleteProgram(GLuint program);
 #define glVertexAttribPointer RenderRec_VertexAttribPointer
 #define glEnable RenderRec_Enable
 #define glDisable RenderRec_Disable
+#define glScissor RenderRec_Scissor
 #define glBlendFunc RenderRec_BlendFunc
 #define glDepthFunc RenderRec_DepthFunc
 #define glClearColor RenderRec_ClearColor

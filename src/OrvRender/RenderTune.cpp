@@ -8,10 +8,11 @@ static const char* const mRenderTune_Env[RENDER_TUNE_NUM] = {
     "CLUSTER_SKIP_CLEAR",
     "CLUSTER_OPAQUE_NOBLEND",
     "CLUSTER_RELEASE_HIDDEN",
+    "CLUSTER_TRIM_TRANSPARENT",
 };
 
 // -1 until read from the environment.
-static Int08 mRenderTune_State[RENDER_TUNE_NUM] = {-1, -1, -1};
+static Int08 mRenderTune_State[RENDER_TUNE_NUM] = {-1, -1, -1, -1};
 
 static bool RenderTune_Valid(RenderTuneSwitch which) { return which >= 0 && which < RENDER_TUNE_NUM; }
 

@@ -158,6 +158,11 @@ Int32 PngSpareTextureNum(void);
 /* 1 when the picture (a record of pngImg or tgaImg with its texture made) has no transparent
  * pixel: RGB, or RGBA with every alpha 255. Known from its pixels when the texture is made. */
 Int08 IsOpaqueImage(const Image* img);
+/* 1, with the smallest rectangle of the picture (a record of pngImg or tgaImg with its texture
+ * made; columns, and rows bottom row first as stored) that holds every pixel whose alpha is above
+ * 0: the whole picture without an alpha channel, w or h 0 when every pixel is transparent. 0 for
+ * a picture without its texture. Known from its pixels when the texture is made. */
+Int08 ImageShownRect(const Image* img, Recti* rect);
 
 /* Decodes a PNG file into image (w, h, fmt, dat; bottom row first). 1 on success; on failure
  * nothing is left allocated and image is unchanged. No message. */

@@ -2,6 +2,7 @@
 // TGA tables, the picture pool and the car models.
 #include "RenderUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -233,6 +234,7 @@ struct RenderRes_PicTable {
     const char* failFormat;
     bool clampS;  // PNG textures clamp horizontally; TGA textures keep the default wrap
     UInt08* opaque;  // per picture: 1 when it has no transparent pixel (known once its texture is made)
+    Recti* shown;    // per picture: the pixels with alpha above 0 (known once its texture is made)
     bool spares;     // a recycled picture's texture is kept for the next picture of its size
 };
 
@@ -279,11 +281,13 @@ Int32 PngSpareTextureNum(void) { return mRes_SpareNum; }
 
 static UInt08 mRes_PngOpaque[PNG_NUM];
 static UInt08 mRes_TgaOpaque[TGA_NUM];
+static Recti mRes_PngShown[PNG_NUM];
+static Recti mRes_TgaShown[TGA_NUM];
 
 static const RenderRes_PicTable mRes_Png = {pngImg, pngStatus, pngFilePath, pngLtp, PNG_NUM,
-                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, true};
+                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, mRes_PngShown, true};
 static const RenderRes_PicTable mRes_Tga = {tgaImg, tgaStatus, tgaFilePath, tgaLtp, TGA_NUM,
-                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, false};
+                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, mRes_TgaShown, false};
 
 static void RenderRes_InitTable(const RenderRes_PicTable& t)
 {
@@ -308,6 +312,30 @@ static UInt08 RenderRes_Opaque(const Image& im)
     for (size_t i = 0; i < pixels; i++)
         if (im.dat[i * 4 + 3] != 255) return 0;
     return 1;
+}
+
+// The smallest rectangle of the stored picture (bottom row first) holding every pixel whose alpha
+// is above 0; the whole picture without an alpha channel, empty when every pixel is transparent.
+static Recti RenderRes_Shown(const Image& im)
+{
+    if (im.fmt != GL_RGBA || im.dat == NULL) return {0, 0, im.w, im.h};
+    Int32 x0 = im.w, y0 = im.h, x1 = -1, y1 = -1;
+    for (Int32 y = 0; y < im.h; y++) {
+        const UInt08* row = im.dat + (size_t)y * (size_t)im.w * 4;
+        Int32 first = -1, last = -1;
+        for (Int32 x = 0; x < im.w; x++) {
+            if (row[x * 4 + 3] == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 + 1 - x0, y1 + 1 - y0};
 }
 
 static void RenderRes_LoadData(const RenderRes_PicTable& t, Int32 id)
@@ -339,6 +367,7 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
         glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
     }
     t.opaque[id] = RenderRes_Opaque(im);
+    t.shown[id] = RenderRes_Shown(im);
     free(im.dat);
     im.dat = NULL;
     im.tex = tex;
@@ -392,6 +421,15 @@ Int08 IsOpaqueImage(const Image* img)
     Int32 id = 0;
     if (!RenderRes_Find(img, &t, &id)) return 0;
     return t->status[id] == Png_TexGen && t->opaque[id];
+}
+
+Int08 ImageShownRect(const Image* img, Recti* rect)
+{
+    const RenderRes_PicTable* t = NULL;
+    Int32 id = 0;
+    if (!RenderRes_Find(img, &t, &id) || t->status[id] != Png_TexGen) return 0;
+    *rect = t->shown[id];
+    return 1;
 }
 
 void Once_InitPngInfo(void)

@@ -41,7 +41,8 @@ static const OrvCliProgram mSnapshot_Program = {
     "\n"
     "Environment (default in brackets):\n"
     "  DISPLAY      an X display for the OpenGL context (for example under xvfb-run) [required]\n"
-    "  CLUSTER_DAMAGE, CLUSTER_SKIP_CLEAR, CLUSTER_OPAQUE_NOBLEND, CLUSTER_RELEASE_HIDDEN\n"
+    "  CLUSTER_DAMAGE, CLUSTER_SKIP_CLEAR, CLUSTER_OPAQUE_NOBLEND, CLUSTER_RELEASE_HIDDEN,\n"
+    "  CLUSTER_TRIM_TRANSPARENT\n"
     "               0 switches the renderer's shortcut off, as for the cluster [1]\n"
     "  CLUSTER_PROFILE  1: prints the frame profiler's table [0]\n",
 };
