@@ -1321,6 +1321,7 @@ const RenderRecView* RenderRec_View(void)
 {
     mRec.view.enabled = RenderRec_On() && !mRec.fboFailed;
     mRec.view.retainedFbo = mRec.fbo;
+    mRec.view.layerFbo = mRec.layerFbo;
     return &mRec.view;
 }
 

@@ -64,6 +64,7 @@ typedef struct Struct_RenderRecView {
     Int08 layersTaken;     /* the layer cache was taken anew in this present */
     RenderRecRect layerRect; /* the rectangle the layer cache holds; empty when it holds none */
     Int32 layerDraws;      /* the draws whose picture it holds */
+    UInt32 layerFbo;       /* the layer cache's framebuffer, 0 while there is none */
 } RenderRecView;
 
 /* Starts recording the frame the render function is about to draw (when recording is on). */
