@@ -372,9 +372,10 @@ GLuint Pattern(GLuint tex, int seed)
 // after the lower layers is kept and the later frames start from it, with exactly the pixels of
 // drawing every frame whole. In the fourth frame something else changes too: the cache must serve
 // only where it still holds that frame's lower layers, and is taken anew where it does not (a
-// frame with a depth test anywhere neither uses nor takes it: depth is not cached). Both
-// ways to the target: straight on a target that keeps its picture, and through the retained
-// framebuffer.
+// frame with a depth test anywhere neither uses nor takes it: depth is not cached). Every way to
+// the target: straight on a framebuffer object that keeps its picture, through the retained
+// framebuffer, and straight on the window shown in parts (whose pixels the cache keeps in the
+// window's own layout).
 TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
 {
     enum Change { TOP, LIGHT, LOWER, REUPLOAD, FAR, FAR_DEPTH, GROWS };
@@ -399,8 +400,16 @@ TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
     Image layers[7] = {};  // band, lower, lower's other picture, three top pictures, far
     for (int i = 0; i < 7; i++) layers[i].tex = Pattern(0, i + 1);
 
-    // The pictures frame by frame: one run with recording on, one with it off.
-    auto run = [&](const Case& c, bool record, bool targetKept, std::vector<RenderRecView>* views) {
+    enum Way { KEPT, RETAINED, WINDOW };
+    GLint testFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &testFbo);
+    OrvPlat_ShowWindow(OrvRenderHwnd);
+    Image clear = {};  // wholly transparent: drawn with a depth test, it keeps the cache out
+    clear.tex = Solid(0, 0);
+    // The pictures frame by frame: one run with recording on, one with it off (or on, without the
+    // cache).
+    auto run = [&](const Case& c, bool record, Way way, std::vector<RenderRecView>* views, bool noCache) {
+        glBindFramebuffer(GL_FRAMEBUFFER, way == WINDOW ? 0 : (GLuint)testFbo);
         std::vector<std::vector<uint8_t>> pictures;
         RenderRec_SetEnabled(record ? 1 : 0);
         Pattern(layers[1].tex, 2);  // as made, whatever the previous run uploaded
@@ -420,21 +429,51 @@ TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
                 ShowDrawImageRect(&layers[6], far);
                 glDisable(GL_DEPTH_TEST);
             }
+            if (noCache) {
+                glEnable(GL_DEPTH_TEST);
+                ShowDrawImageRect(&clear, {10, 10, 8, 8});
+                glDisable(GL_DEPTH_TEST);
+            }
             ShowEndTexture();
+            // Drawn at once, the picture is whole before the swap (which leaves a window's back
+            // buffer undefined); recorded, it is drawn by the present.
+            std::vector<uint8_t> picture;
+            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
             SwapGLBuffer();
             RenderRec_FrameEnd();
-            if (!targetKept) RenderRec_TargetKept(0);
-            pictures.push_back(RenderTestGl_Read(0, 0, 1920, 720));
+            if (way == RETAINED) RenderRec_TargetKept(0);
+            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            // A window may keep no alpha channel.
+            for (size_t i = 3; way == WINDOW && i < picture.size(); i += 4) picture[i] = 255;
+            pictures.push_back(picture);
             if (views != nullptr) views->push_back(*RenderRec_View());
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
         return pictures;
     };
+    const char* wayNames[] = {", straight on the target", ", through the retained framebuffer", ", on the window"};
     for (const Case& c : cases)
-        for (bool targetKept : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (targetKept ? ", straight on the target" : ", through the retained framebuffer"));
-            std::vector<RenderRecView> views;
-            const std::vector<std::vector<uint8_t>> with = run(c, true, targetKept, &views);
-            const std::vector<std::vector<uint8_t>> without = run(c, false, targetKept, nullptr);
+        for (Way way : {KEPT, RETAINED, WINDOW}) {
+            SCOPED_TRACE(std::string(c.name) + wayNames[way]);
+            std::vector<RenderRecView> views, plain;
+            const std::vector<std::vector<uint8_t>> with = run(c, true, way, &views, false);
+            if (way == WINDOW) {
+                // On the window, texel edges may round otherwise than in the retained framebuffer
+                // (its rows run the other way), through which the recorder brings the second frame:
+                // the pictures drawn without recording differ there. The same frames recorded
+                // without the cache are the reference. The window's back buffer holds the whole
+                // picture after the frames drawn straight on it.
+                const std::vector<std::vector<uint8_t>> without = run(c, true, way, &plain, true);
+                for (size_t f = 0; f < with.size(); f++) {
+                    EXPECT_EQ(plain[f].fromLayers + plain[f].layersTaken, 0);
+                    if (views[f].intoTarget && plain[f].intoTarget) EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
+                }
+                if (views[4].intoTarget) {
+                    EXPECT_EQ(views[4].fromLayers, 1);
+                }
+                continue;
+            }
+            const std::vector<std::vector<uint8_t>> without = run(c, false, way, nullptr, false);
             for (size_t f = 0; f < with.size(); f++) EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
             ASSERT_TRUE(views[0].full);
             for (int f = 1; f < 6; f++) EXPECT_FALSE(views[f].full) << "frame " << f;
@@ -452,6 +491,7 @@ TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
             EXPECT_TRUE(Inside(held, c.change == GROWS ? grown : top)) << held.x << "," << held.y << " " << held.w << "x" << held.h;
         }
     for (Image& l : layers) glDeleteTextures(1, &l.tex);
+    glDeleteTextures(1, &clear.tex);
 }
 
 // The profiler's table of the driving page lists the elements that draw there, with their draws

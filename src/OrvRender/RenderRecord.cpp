@@ -165,7 +165,8 @@ struct Recorder {
     UInt32 nextVersion = 1;
     std::vector<RecCmd> cur, prev;
     // The layer cache: a rectangle's picture after its first draws, and copies of those draws.
-    GLuint layerFbo = 0, layerColor = 0;
+    GLuint layerFbo = 0, layerTex = 0;
+    GLenum layerLayout = 0;         // the pixel layout the texture was made for
     bool layerFailed = false;
     RecBox layerBox = kNoBox;
     GLuint layerFrom = 0;           // the framebuffer the picture was taken from
@@ -1089,38 +1090,71 @@ namespace {
 const int64_t kLayerMinPixels = 128 * 128;
 const size_t kLayerMinDraws = 2;
 
-// The cache's framebuffer: colour only, the screen's size, made on first use.
-bool RenderRec_EnsureLayerFbo(void)
+void RenderRec_DeleteLayerFbo(void)
 {
-    if (mRec.layerFbo != 0) return true;
+    if (mRec.layerFbo == 0) return;
+    glDeleteTextures(1, &mRec.layerTex);
+    glDeleteFramebuffers(1, &mRec.layerFbo);
+    mRec.layerFbo = mRec.layerTex = 0;
+    mRec.layerLayout = 0;
+}
+
+// Makes the cache's texture, the screen's size, 8 bits a channel, bound on the active unit. Its
+// pixels are laid out as layout names: a driver that picks the layout by the pixels a texture is
+// given (software Mesa) then copies between it and a framebuffer of that layout row by row, not
+// through a shader (a quarter of a millisecond for the charging band against three to five). The
+// channels are asked for unsized, which leaves the driver the choice, and checked: any size but 8
+// takes the sized format instead, whatever its layout.
+void RenderRec_LayerTexture(GLenum layout)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kScreenW, kScreenH, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    bool eight = true;
+    for (GLenum channel : {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE}) {
+        GLint bits = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, channel, &bits);
+        eight = eight && bits == 8;
+    }
+    if (!eight) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScreenW, kScreenH, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// The cache's framebuffer for pictures of fb (bound), made on first use and made again when fb's
+// pixel layout differs: X11 windows keep their pixels as BGRA (a 32-bit TrueColor visual on a
+// little-endian machine), the recorder's and the tests' framebuffer objects as RGBA.
+bool RenderRec_EnsureLayerFbo(GLuint fb)
+{
     if (mRec.layerFailed) return false;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const GLenum layout = fb == 0 ? GL_BGRA : GL_RGBA;
+    if (mRec.layerFbo != 0 && layout == mRec.layerLayout) return true;
+    RenderRec_DeleteLayerFbo();
+    glGenTextures(1, &mRec.layerTex);
+    glBindTexture(GL_TEXTURE_2D, mRec.layerTex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    RenderRec_LayerTexture(layout);
+    // The tracked binding of the active unit, as the replay left it.
+    const GLint u = mRec.sh.activeUnit;
+    glBindTexture(GL_TEXTURE_2D, u >= 0 && u < kUnits ? mRec.sh.tex[u] : 0);
     glGenFramebuffers(1, &mRec.layerFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, mRec.layerFbo);
-    glGenRenderbuffers(1, &mRec.layerColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, mRec.layerColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kScreenW, kScreenH);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRec.layerColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mRec.layerTex, 0);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    mRec.layerLayout = layout;
     if (!ok) {
-        glDeleteRenderbuffers(1, &mRec.layerColor);
-        glDeleteFramebuffers(1, &mRec.layerFbo);
-        mRec.layerFbo = mRec.layerColor = 0;
+        RenderRec_DeleteLayerFbo();
         mRec.layerFailed = true;
     }
     return ok;
 }
 
-// One exact copy of a rectangle's pixels between two framebuffers (same place, no scaling, no
-// blending); bound is bound again afterwards.
-void RenderRec_CopyPixels(GLuint from, GLuint to, const RecBox& r, GLuint bound)
+// Copies a rectangle of fb (bound) into the cache (save) or back from it: one exact pixel copy at
+// the same place, no scaling, no blending.
+void RenderRec_LayerCopy(GLuint fb, const RecBox& r, bool save)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? fb : mRec.layerFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? mRec.layerFbo : fb);
     glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
 }
 
 // Where the cached draws end in a frame to be drawn on fb: the index after the last of them when
@@ -1161,8 +1195,8 @@ size_t RenderRec_LayersBelow(const RecBox& r, size_t from, const std::vector<UIn
 // Copies the rectangle's picture on fb, its draws from..end drawn, into the cache, with the draws.
 bool RenderRec_TakeLayers(const RecBox& r, size_t from, size_t end, GLuint fb)
 {
-    if (!RenderRec_EnsureLayerFbo()) return false;
-    RenderRec_CopyPixels(fb, mRec.layerFbo, r, fb);
+    if (!RenderRec_EnsureLayerFbo(fb)) return false;
+    RenderRec_LayerCopy(fb, r, true);
     mRec.layerCmds.clear();
     for (size_t i = from; i < end; i++)
         if (RecIntersect(mRec.cur[i].box, r)) mRec.layerCmds.push_back(mRec.cur[i]);
@@ -1187,7 +1221,7 @@ Int32 RenderRec_ReplayRect(const RecBox& r, RecLayerPass& p)
     const std::vector<RecCmd>& cmds = mRec.cur;
     const size_t from = RenderRec_FirstVisible(cmds, r);
     if (p.layerEnd > from && RecContains(mRec.layerBox, r)) {
-        RenderRec_CopyPixels(mRec.layerFbo, p.fb, r, p.fb);
+        RenderRec_LayerCopy(p.fb, r, false);
         mRec.view.fromLayers++;
         return RenderRec_ReplayRange(cmds, &r, p.layerEnd, cmds.size());
     }
@@ -1284,11 +1318,7 @@ void RenderRec_Release(void)
         glDeleteFramebuffers(1, &mRec.fbo);
         mRec.fbo = mRec.color = mRec.depth = 0;
     }
-    if (mRec.layerFbo != 0) {
-        glDeleteRenderbuffers(1, &mRec.layerColor);
-        glDeleteFramebuffers(1, &mRec.layerFbo);
-        mRec.layerFbo = mRec.layerColor = 0;
-    }
+    RenderRec_DeleteLayerFbo();
     RenderRec_DropLayers();
     // Swapped with empty ones, so that their memory goes too.
     std::vector<RecCmd>().swap(mRec.cur);
