@@ -1202,7 +1202,6 @@ bool RenderRec_TakeLayers(const RecBox& r, size_t from, size_t end, GLuint fb)
         if (RecIntersect(mRec.cur[i].box, r)) mRec.layerCmds.push_back(mRec.cur[i]);
     mRec.layerBox = r;
     mRec.layerFrom = fb;
-    mRec.view.layersTaken = 1;
     return true;
 }
 
@@ -1212,6 +1211,7 @@ struct RecLayerPass {
     bool usable;                       // no depth test in the frame: the cache may serve or be taken
     size_t layerEnd;                   // RenderRec_LayerEnd of the frame, 0 when the cache is not its
     const std::vector<UInt08>* keptNow;
+    bool taken;                        // the cache was taken in this present (once at most)
 };
 
 // One rectangle, under its scissor: from the cached layers when they are the frame's there, else
@@ -1225,9 +1225,12 @@ Int32 RenderRec_ReplayRect(const RecBox& r, RecLayerPass& p)
         mRec.view.fromLayers++;
         return RenderRec_ReplayRange(cmds, &r, p.layerEnd, cmds.size());
     }
-    const size_t end = p.usable && !mRec.view.layersTaken ? RenderRec_LayersBelow(r, from, *p.keptNow) : from;
+    const size_t end = p.usable && !p.taken ? RenderRec_LayersBelow(r, from, *p.keptNow) : from;
     Int32 drawn = RenderRec_ReplayRange(cmds, &r, from, end);
-    if (end > from && RenderRec_TakeLayers(r, from, end, p.fb)) p.layerEnd = end;
+    if (end > from && RenderRec_TakeLayers(r, from, end, p.fb)) {
+        p.layerEnd = end;
+        p.taken = true;
+    }
     return drawn + RenderRec_ReplayRange(cmds, &r, end, cmds.size());
 }
 
@@ -1237,7 +1240,7 @@ void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole, GLuint 
 {
     if (rects.empty()) return;
     RenderProfSection prof("(replay)");
-    RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow};
+    RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow, false};
     if (pass.usable) pass.layerEnd = RenderRec_LayerEnd(mRec.cur, fb);
     glEnable(GL_SCISSOR_TEST);
     for (const RecBox& r : rects) {
@@ -1245,6 +1248,7 @@ void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole, GLuint 
         mRec.view.replayed += whole ? RenderRec_Replay(mRec.cur) : RenderRec_ReplayRect(r, pass);
     }
     glDisable(GL_SCISSOR_TEST);
+    mRec.view.layersTaken = pass.taken;
 }
 
 }  // namespace
