@@ -411,6 +411,151 @@ TEST_F(RenderDamage, UnpresentedDrawsAndRecordingOffDrawAtOnce)
     EXPECT_FALSE(RenderRec_View()->enabled);
 }
 
+// An 8 x 8 texture whose texels all differ in colour and opacity (seed picks the set), new or
+// uploaded again into tex: stretched over a band, a copy of the wrong pixels or one blended twice
+// shows.
+GLuint Pattern(GLuint tex, int seed)
+{
+    std::vector<uint8_t> px(8 * 8 * 4);
+    for (size_t i = 0; i < 64; i++) {
+        for (int c = 0; c < 3; c++) px[i * 4 + c] = (uint8_t)(seed * 53 + i * 29 + c * 71);
+        px[i * 4 + 3] = (uint8_t)(64 + (i * 37 + seed * 11) % 160);
+    }
+    if (tex == 0) return RenderTestGl_Texture(8, 8, GL_RGBA, px.data());
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return tex;
+}
+
+// A stack of translucent layers in a wide band, its top one changing from frame to frame (as the
+// charging page's picture sequence does above its background, car and bar): the band's picture
+// after the lower layers is kept and the later frames start from it, with exactly the pixels of
+// drawing every frame whole. In the fourth frame something else changes too: the cache must serve
+// only where it still holds that frame's lower layers, and is taken anew where it does not (a
+// frame with a depth test anywhere neither uses nor takes it: depth is not cached). Every way to
+// the target: straight on a framebuffer object that keeps its picture, through the retained
+// framebuffer, and straight on the window shown in parts (whose pixels the cache keeps in the
+// window's own layout).
+TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
+{
+    enum Change { TOP, LIGHT, LOWER, REUPLOAD, FAR, FAR_DEPTH, GROWS };
+    struct Case {
+        const char* name;
+        Change change;  // in the fourth frame
+        int fromLayers; // rectangles started from the cache in that frame
+        bool taken;     // the cache taken anew in it
+        int rects;      // rectangles redrawn in it
+    };
+    const Case cases[] = {
+        {"only the top layer changes", TOP, 1, false, 1},
+        {"a small picture inside the band moves", LIGHT, 1, false, 1},
+        {"a lower layer draws another picture", LOWER, 0, true, 1},
+        {"a lower layer's texture gets new content", REUPLOAD, 0, true, 1},
+        {"a picture far from the band appears", FAR, 1, false, 2},
+        {"a picture far from the band appears with a depth test", FAR_DEPTH, 0, false, 2},
+        {"the top layer grows past the cached band", GROWS, 0, true, 1},
+    };
+    const Recti band = {0, 292, 1920, 209}, lower = {100, 300, 800, 150}, top = {40, 292, 1800, 209},
+                grown = {0, 250, 1920, 260}, far = {1700, 620, 40, 40};
+    Image layers[7] = {};  // band, lower, lower's other picture, three top pictures, far
+    for (int i = 0; i < 7; i++) layers[i].tex = Pattern(0, i + 1);
+
+    enum Way { KEPT, RETAINED, WINDOW };
+    GLint testFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &testFbo);
+    OrvPlat_ShowWindow(OrvRenderHwnd);
+    Image clear = {};  // wholly transparent: drawn with a depth test, it keeps the cache out
+    clear.tex = Solid(0, 0);
+    // The pictures frame by frame: one run with recording on, one with it off (or on, without the
+    // cache).
+    auto run = [&](const Case& c, bool record, Way way, std::vector<RenderRecView>* views, bool noCache) {
+        glBindFramebuffer(GL_FRAMEBUFFER, way == WINDOW ? 0 : (GLuint)testFbo);
+        std::vector<std::vector<uint8_t>> pictures;
+        RenderRec_SetEnabled(record ? 1 : 0);
+        Pattern(layers[1].tex, 2);  // as made, whatever the previous run uploaded
+        for (int f = 0; f < 6; f++) {
+            const bool changed = f >= 3;
+            if (c.change == REUPLOAD && f == 3) Pattern(layers[1].tex, 9);
+            RenderRec_FrameBegin();
+            RenderTestGl_Clear(0.1f, 0.2f, 0.3f);
+            ShowBeginTexture();
+            ShowDrawImageRect(&layers[0], band);
+            ShowDrawImageRect(&layers[c.change == LOWER && changed ? 2 : 1], lower);
+            const int topPicture = c.change == LIGHT && f == 3 ? 2 : f % 3;
+            ShowDrawImageRect(&layers[3 + topPicture], c.change == GROWS && changed ? grown : top);
+            ShowDrawImageRect(&mImg, {c.change == LIGHT && changed ? 840 : 800, 300, 60, 20});
+            if ((c.change == FAR || c.change == FAR_DEPTH) && f == 3) {
+                if (c.change == FAR_DEPTH) glEnable(GL_DEPTH_TEST);
+                ShowDrawImageRect(&layers[6], far);
+                glDisable(GL_DEPTH_TEST);
+            }
+            if (noCache) {
+                glEnable(GL_DEPTH_TEST);
+                ShowDrawImageRect(&clear, {10, 10, 8, 8});
+                glDisable(GL_DEPTH_TEST);
+            }
+            ShowEndTexture();
+            // Drawn at once, the picture is whole before the swap (which leaves a window's back
+            // buffer undefined); recorded, it is drawn by the present.
+            std::vector<uint8_t> picture;
+            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            SwapGLBuffer();
+            RenderRec_FrameEnd();
+            if (way == RETAINED) RenderRec_TargetKept(0);
+            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            // A window may keep no alpha channel.
+            for (size_t i = 3; way == WINDOW && i < picture.size(); i += 4) picture[i] = 255;
+            pictures.push_back(picture);
+            if (views != nullptr) views->push_back(*RenderRec_View());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
+        return pictures;
+    };
+    const char* wayNames[] = {", straight on the target", ", through the retained framebuffer", ", on the window"};
+    for (const Case& c : cases)
+        for (Way way : {KEPT, RETAINED, WINDOW}) {
+            SCOPED_TRACE(std::string(c.name) + wayNames[way]);
+            std::vector<RenderRecView> views, plain;
+            const std::vector<std::vector<uint8_t>> with = run(c, true, way, &views, false);
+            if (way == WINDOW) {
+                // On the window, texel edges may round otherwise than in the retained framebuffer
+                // (its rows run the other way), through which the recorder brings the second frame:
+                // the pictures drawn without recording differ there. The same frames recorded
+                // without the cache are the reference. The window's back buffer holds the whole
+                // picture after the frames drawn straight on it.
+                const std::vector<std::vector<uint8_t>> without = run(c, true, way, &plain, true);
+                for (size_t f = 0; f < with.size(); f++) {
+                    EXPECT_EQ(plain[f].fromLayers + plain[f].layersTaken, 0);
+                    if (views[f].intoTarget && plain[f].intoTarget) {
+                        EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
+                    }
+                }
+                if (views[4].intoTarget) {
+                    EXPECT_EQ(views[4].fromLayers, 1);
+                }
+                continue;
+            }
+            const std::vector<std::vector<uint8_t>> without = run(c, false, way, nullptr, false);
+            for (size_t f = 0; f < with.size(); f++) EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
+            ASSERT_TRUE(views[0].full);
+            for (int f = 1; f < 6; f++) EXPECT_FALSE(views[f].full) << "frame " << f;
+            // The second frame takes the band after its lower layers, the third starts from it.
+            EXPECT_TRUE(views[1].layersTaken);
+            EXPECT_EQ(views[1].layerDraws, 3);  // the clear, the band, the lower layer
+            EXPECT_EQ(views[2].fromLayers, 1);
+            EXPECT_FALSE(views[2].layersTaken);
+            EXPECT_EQ(views[3].rectNum, c.rects);
+            EXPECT_EQ(views[3].fromLayers, c.fromLayers);
+            EXPECT_EQ((bool)views[3].layersTaken, c.taken);
+            // Whatever the fourth frame did, the fifth starts from the cache again.
+            EXPECT_EQ(views[4].fromLayers, 1);
+            const RenderRecRect& held = views[4].layerRect;
+            EXPECT_TRUE(Inside(held, c.change == GROWS ? grown : top)) << held.x << "," << held.y << " " << held.w << "x" << held.h;
+        }
+    for (Image& l : layers) glDeleteTextures(1, &l.tex);
+    glDeleteTextures(1, &clear.tex);
+}
+
 // The profiler's table of the driving page lists the elements that draw there, with their draws
 // and pixels, and elements that only hide themselves without draws.
 TEST(RenderProfile, DrivingPageTableListsItsElements)
@@ -455,20 +600,23 @@ TEST(RenderProfile, DrivingPageTableListsItsElements)
 namespace {
 
 // The render clean-up releases all the renderer holds, the recorder's part included: the retained
-// framebuffer with its colour and depth buffers, and its copies of the last frame's draws and of
-// the vertex buffers.
+// framebuffer with its colour and depth buffers, the layer cache the charging page's picture
+// sequence made, and its copies of the last frame's draws and of the vertex buffers.
 TEST(RenderRecordCleanUp, ReleasesTheRetainedPictureAndTheCopies)
 {
     ASSERT_TRUE(RenderTestGl_Open());
     RenderRec_SetEnabled(1);
     Snapshot_Begin();
     std::string err;
-    for (const char* line : {"frame 00 00 50 00 7D 04 40 09 00", "wait 5500", "frame 00 78 50 64 7D 01 40 09 50",
+    for (const char* line : {"frame 00 00 23 00 7D 04 8C 34 00", "frame 01 00 00 00 00 00 00 00 40", "wait 2500",
+                             "frame 00 00 50 00 7D 04 40 09 00", "wait 5500", "frame 00 78 50 64 7D 01 40 09 50",
                              "frames 3"})
         ASSERT_TRUE(Snapshot_Command(line, ".", &err)) << line << ": " << err;
-    const GLuint fbo = RenderRec_View()->retainedFbo;
+    const GLuint fbo = RenderRec_View()->retainedFbo, layerFbo = RenderRec_View()->layerFbo;
     ASSERT_NE(fbo, 0u);
     ASSERT_TRUE(glIsFramebuffer(fbo));
+    ASSERT_NE(layerFbo, 0u);
+    ASSERT_TRUE(glIsFramebuffer(layerFbo));
     GLint target = 0, buffers[2] = {0, 0};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -481,6 +629,8 @@ TEST(RenderRecordCleanUp, ReleasesTheRetainedPictureAndTheCopies)
 
     CleanUpRender(nullptr);
     EXPECT_FALSE(glIsFramebuffer(fbo));
+    EXPECT_FALSE(glIsFramebuffer(layerFbo));
+    EXPECT_EQ(RenderRec_View()->layerFbo, 0u);
     for (GLint b : buffers) EXPECT_FALSE(glIsRenderbuffer((GLuint)b));
     EXPECT_EQ(RenderRec_View()->retainedFbo, 0u);
     EXPECT_EQ(RenderRec_KeptBytes(), 0u);

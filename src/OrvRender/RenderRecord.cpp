@@ -202,6 +202,13 @@ struct Recorder {
     UInt32 nextVersion = 1;
     std::vector<RecCmd> cur, prev;
     std::vector<RecCmd> spare;  // commands of past frames whose arrays new ones reuse
+    // The layer cache: a rectangle's picture after its first draws, and copies of those draws.
+    GLuint layerFbo = 0, layerTex = 0;
+    GLenum layerLayout = 0;         // the pixel layout the texture was made for
+    bool layerFailed = false;
+    RecBox layerBox = kNoBox;
+    GLuint layerFrom = 0;           // the framebuffer the picture was taken from
+    std::vector<RecCmd> layerCmds;  // from the last draw that covers the box whole
     RenderRecView view;
 };
 
@@ -779,6 +786,13 @@ bool RecContains(const RecBox& outer, const RecBox& r)
     return !outer.Empty() && outer.x0 <= r.x0 && outer.y0 <= r.y0 && r.x1 <= outer.x1 && r.y1 <= outer.y1;
 }
 
+bool RenderRec_AnyDepthTest(const std::vector<RecCmd>& cmds)
+{
+    for (const RecCmd& c : cmds)
+        if (c.st.kind != REC_CLEAR && c.st.depthTest) return true;
+    return false;
+}
+
 // The first command whose pixels can show inside clip: the last one that replaces the whole clip,
 // since everything before it is painted over there. Only where no depth-tested draw reaches the
 // clip, so that what the commands before it leave in the depth buffer there is read by no one (a
@@ -793,22 +807,22 @@ size_t RenderRec_FirstVisible(const std::vector<RecCmd>& cmds, const RecBox& cli
     return 0;
 }
 
-// Draws a list of commands on the bound framebuffer, then puts the tracked state back. With a
-// clip, only the commands that touch it are drawn, scissored to it: the others cannot change a
-// pixel inside. A command recorded under a scissor draws under it too. Returns how many were drawn.
-Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nullptr)
+// Draws the commands from..to of a list on the bound framebuffer, then puts the tracked state
+// back. With a clip, only the commands that touch it are drawn, scissored to it: the others cannot
+// change a pixel inside. A command recorded under a scissor draws under it too. Returns how many
+// were drawn.
+Int32 RenderRec_ReplayRange(const std::vector<RecCmd>& cmds, const RecBox* clip, size_t from, size_t to)
 {
     Int32 drawn = 0;
-    if (cmds.empty()) return drawn;
+    if (from >= to) return drawn;
     GLuint program = mRec.sh.program;
     UInt32 enabled = 0;
     for (Int32 i = 0; i < kAttribs; i++)
         if (mRec.sh.attribs[i].enabled) enabled |= 1u << i;
     std::vector<GLuint> programs;  // the few programs the replay used, each once
-    const size_t from = clip != nullptr ? RenderRec_FirstVisible(cmds, *clip) : 0;
     glEnable(GL_SCISSOR_TEST);
     RecBox scissored = {-1, -1, -1, -1};
-    for (size_t i = from; i < cmds.size(); i++) {
+    for (size_t i = from; i < to; i++) {
         const RecCmd& c = cmds[i];
         if (clip != nullptr && !RecIntersect(c.box, *clip)) continue;
         const RecBox region = RecClip(clip != nullptr ? *clip : kScreenBox, RenderRec_ScissorBox(c.st));
@@ -824,6 +838,12 @@ Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nul
     }
     RenderRec_RestoreState(programs);
     return drawn;
+}
+
+// A whole list, or under a clip from its first visible command.
+Int32 RenderRec_Replay(const std::vector<RecCmd>& cmds, const RecBox* clip = nullptr)
+{
+    return RenderRec_ReplayRange(cmds, clip, clip != nullptr ? RenderRec_FirstVisible(cmds, *clip) : 0, cmds.size());
 }
 
 // A resource a recorded draw of this frame uses is about to change: the draws so far are drawn
@@ -859,6 +879,14 @@ uint64_t RenderRec_Hash(const RecCmd& c)
     uint64_t h = RenderRec_HashBytes(14695981039346656037ull, &c.st, sizeof c.st);
     h = RenderRec_HashBytes(h, c.attribs.data(), c.attribs.size() * sizeof(RecCmdAttrib));
     return RenderRec_HashBytes(h, c.data.data(), c.data.size());
+}
+
+// Forgets the layer cache's picture (the framebuffer stays for the next one).
+void RenderRec_DropLayers(void)
+{
+    std::vector<RecCmd>().swap(mRec.layerCmds);
+    mRec.layerBox = kNoBox;
+    mRec.layerFrom = 0;
 }
 
 // Takes a captured command: while the frame is recorded it is kept; in a frame drawn at once it is
@@ -1040,16 +1068,18 @@ std::vector<RecBox> RenderRec_JoinBoxes(const std::vector<RecBox>& boxes)
 }
 
 // The rectangles to redraw: the boxes of the commands of either list that the other does not keep.
-std::vector<RecBox> RenderRec_Damage(const std::vector<RecCmd>& before, const std::vector<RecCmd>& now, Int32* changed)
+// keptNow marks the commands of now kept from before.
+std::vector<RecBox> RenderRec_Damage(const std::vector<RecCmd>& before, const std::vector<RecCmd>& now, Int32* changed,
+                                     std::vector<UInt08>* keptNow)
 {
-    std::vector<UInt08> keptBefore, keptNow;
-    RenderRec_Match(before, now, &keptBefore, &keptNow);
+    std::vector<UInt08> keptBefore;
+    RenderRec_Match(before, now, &keptBefore, keptNow);
     std::vector<RecBox> boxes;
     *changed = 0;
     for (size_t i = 0; i < before.size(); i++)
         if (!keptBefore[i]) boxes.push_back(before[i].box);
     for (size_t i = 0; i < now.size(); i++)
-        if (!keptNow[i]) {
+        if (!(*keptNow)[i]) {
             boxes.push_back(now[i].box);
             (*changed)++;
         }
@@ -1114,6 +1144,7 @@ void RenderRec_FrameBegin(void)
     if (target != mRec.target) {
         mRec.invalid = true;  // another picture to keep
         mRec.targetKept = false;
+        RenderRec_DropLayers();  // taken from another framebuffer, whose format may differ
     }
     mRec.target = target;
     RenderRec_NewFrameList();
@@ -1139,13 +1170,171 @@ void RenderRec_FrameEnd(void)
 
 namespace {
 
-// Draws the frame again inside each rectangle, under its scissor, on the bound framebuffer; whole
-// draws every command without looking at the rectangles' reach.
-void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole)
+/* ---- Layer cache ---------------------------------------------------------------------------- */
+
+// A rectangle smaller than this replays its layers about as quickly as it copies them; one with
+// fewer unchanged draws under its changes than this saves too little to be worth a copy.
+const int64_t kLayerMinPixels = 128 * 128;
+const size_t kLayerMinDraws = 2;
+
+void RenderRec_DeleteLayerFbo(void)
+{
+    if (mRec.layerFbo == 0) return;
+    glDeleteTextures(1, &mRec.layerTex);
+    glDeleteFramebuffers(1, &mRec.layerFbo);
+    mRec.layerFbo = mRec.layerTex = 0;
+    mRec.layerLayout = 0;
+}
+
+// Makes the cache's texture, the screen's size, 8 bits a channel, bound on the active unit. Its
+// pixels are laid out as layout names: a driver that picks the layout by the pixels a texture is
+// given (software Mesa) then copies between it and a framebuffer of that layout row by row, not
+// through a shader (a quarter of a millisecond for the charging band against three to five). The
+// channels are asked for unsized, which leaves the driver the choice, and checked: any size but 8
+// takes the sized format instead, whatever its layout.
+void RenderRec_LayerTexture(GLenum layout)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kScreenW, kScreenH, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    bool eight = true;
+    for (GLenum channel : {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE}) {
+        GLint bits = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, channel, &bits);
+        eight = eight && bits == 8;
+    }
+    if (!eight) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScreenW, kScreenH, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// The cache's framebuffer for pictures of fb (bound), made on first use and made again when fb's
+// pixel layout differs: X11 windows keep their pixels as BGRA (a 32-bit TrueColor visual on a
+// little-endian machine), the recorder's and the tests' framebuffer objects as RGBA.
+bool RenderRec_EnsureLayerFbo(GLuint fb)
+{
+    if (mRec.layerFailed) return false;
+    const GLenum layout = fb == 0 ? GL_BGRA : GL_RGBA;
+    if (mRec.layerFbo != 0 && layout == mRec.layerLayout) return true;
+    RenderRec_DeleteLayerFbo();
+    glGenTextures(1, &mRec.layerTex);
+    glBindTexture(GL_TEXTURE_2D, mRec.layerTex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    RenderRec_LayerTexture(layout);
+    // The tracked binding of the active unit, as the replay left it.
+    const GLint u = mRec.sh.activeUnit;
+    glBindTexture(GL_TEXTURE_2D, u >= 0 && u < kUnits ? mRec.sh.tex[u] : 0);
+    glGenFramebuffers(1, &mRec.layerFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, mRec.layerFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mRec.layerTex, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    mRec.layerLayout = layout;
+    if (!ok) {
+        RenderRec_DeleteLayerFbo();
+        mRec.layerFailed = true;
+    }
+    return ok;
+}
+
+// Copies a rectangle of fb (bound) into the cache (save) or back from it: one exact pixel copy at
+// the same place, no scaling, no blending. A blit obeys the scissor, so the tracked one is off
+// around it.
+void RenderRec_LayerCopy(GLuint fb, const RecBox& r, bool save)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? fb : mRec.layerFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? mRec.layerFbo : fb);
+    glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    if (mRec.sh.scissorTest) glEnable(GL_SCISSOR_TEST);
+}
+
+// Where the cached draws end in a frame to be drawn on fb: the index after the last of them when
+// the frame draws in the cache's rectangle, from its last draw that covers it whole, exactly the
+// cached draws first (same commands, so same textures and buffers with the same content versions);
+// 0 when the cached picture is not the frame's. The caller makes sure no draw tests depth.
+size_t RenderRec_LayerEnd(const std::vector<RecCmd>& cmds, GLuint fb)
+{
+    if (mRec.layerCmds.empty() || fb != mRec.layerFrom || cmds.empty()) return 0;
+    const RecBox& box = mRec.layerBox;
+    size_t i = RenderRec_FirstVisible(cmds, box), k = 0;
+    if (!RecContains(cmds[i].cover, box)) return 0;
+    for (; i < cmds.size() && k < mRec.layerCmds.size(); i++) {
+        if (!RecIntersect(cmds[i].box, box)) continue;
+        if (!RenderRec_SameCmd(cmds[i], mRec.layerCmds[k])) return 0;
+        k++;
+    }
+    return k == mRec.layerCmds.size() ? i : 0;
+}
+
+// The end of the layers worth caching in a rectangle replayed from its first visible command
+// from: the run of draws there kept from the previous frame, when it starts with a draw that covers
+// the rectangle whole and holds enough draws; from when there is none.
+size_t RenderRec_LayersBelow(const RecBox& r, size_t from, const std::vector<UInt08>& keptNow)
+{
+    const std::vector<RecCmd>& cmds = mRec.cur;
+    if (RecArea(r) < kLayerMinPixels || from >= cmds.size() || !RecContains(cmds[from].cover, r)) return from;
+    size_t end = from, layers = 0;
+    for (size_t i = from; i < cmds.size(); i++) {
+        if (!RecIntersect(cmds[i].box, r)) continue;
+        if (!keptNow[i]) break;
+        layers++;
+        end = i + 1;
+    }
+    return layers >= kLayerMinDraws ? end : from;
+}
+
+// Copies the rectangle's picture on fb, its draws from..end drawn, into the cache, with the draws.
+bool RenderRec_TakeLayers(const RecBox& r, size_t from, size_t end, GLuint fb)
+{
+    if (!RenderRec_EnsureLayerFbo(fb)) return false;
+    RenderRec_LayerCopy(fb, r, true);
+    mRec.layerCmds.clear();
+    for (size_t i = from; i < end; i++)
+        if (RecIntersect(mRec.cur[i].box, r)) mRec.layerCmds.push_back(mRec.cur[i]);
+    mRec.layerBox = r;
+    mRec.layerFrom = fb;
+    return true;
+}
+
+// What one present's replay into its rectangles knows about the layer cache.
+struct RecLayerPass {
+    GLuint fb;                         // the framebuffer the rectangles are drawn on
+    bool usable;                       // no depth test in the frame: the cache may serve or be taken
+    size_t layerEnd;                   // RenderRec_LayerEnd of the frame, 0 when the cache is not its
+    const std::vector<UInt08>* keptNow;
+    bool taken;                        // the cache was taken in this present (once at most)
+};
+
+// One rectangle, under its scissor: from the cached layers when they are the frame's there, else
+// from its first visible command, the cache taken on the way when its lower draws did not change.
+Int32 RenderRec_ReplayRect(const RecBox& r, RecLayerPass& p)
+{
+    const std::vector<RecCmd>& cmds = mRec.cur;
+    const size_t from = RenderRec_FirstVisible(cmds, r);
+    if (p.layerEnd > from && RecContains(mRec.layerBox, r)) {
+        RenderRec_LayerCopy(p.fb, r, false);
+        mRec.view.fromLayers++;
+        return RenderRec_ReplayRange(cmds, &r, p.layerEnd, cmds.size());
+    }
+    const size_t end = p.usable && !p.taken ? RenderRec_LayersBelow(r, from, *p.keptNow) : from;
+    Int32 drawn = RenderRec_ReplayRange(cmds, &r, from, end);
+    if (end > from && RenderRec_TakeLayers(r, from, end, p.fb)) {
+        p.layerEnd = end;
+        p.taken = true;
+    }
+    return drawn + RenderRec_ReplayRange(cmds, &r, end, cmds.size());
+}
+
+// Draws the frame again inside each rectangle, under its scissor, on fb (bound); whole draws
+// every command without looking at the rectangles' reach.
+void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole, GLuint fb, const std::vector<UInt08>& keptNow)
 {
     if (rects.empty()) return;
     RenderProfSection prof("(replay)");
-    for (const RecBox& r : rects) mRec.view.replayed += RenderRec_Replay(mRec.cur, whole ? nullptr : &r);
+    RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow, false};
+    if (pass.usable) pass.layerEnd = RenderRec_LayerEnd(mRec.cur, fb);
+    for (const RecBox& r : rects)
+        mRec.view.replayed += whole ? RenderRec_Replay(mRec.cur) : RenderRec_ReplayRect(r, pass);
+    mRec.view.layersTaken = pass.taken;
 }
 
 }  // namespace
@@ -1157,7 +1346,8 @@ void RenderRec_Present(void)
     v.enabled = 1;
     v.draws = (Int32)mRec.cur.size();
     Int32 changed = 0;
-    std::vector<RecBox> rects = RenderRec_Damage(mRec.prev, mRec.cur, &changed);
+    std::vector<UInt08> keptNow;
+    std::vector<RecBox> rects = RenderRec_Damage(mRec.prev, mRec.cur, &changed, &keptNow);
     v.full = mRec.invalid || mRec.direct;
     if (v.full) rects.assign(1, kScreenBox);
     v.changed = changed;
@@ -1169,13 +1359,15 @@ void RenderRec_Present(void)
     v.toWindow = mRec.target == 0;
     v.presents++;
     v.replayed = 0;
+    v.fromLayers = 0;
+    v.layersTaken = 0;
     // A target that still holds the previous picture takes the rectangles straight, without the
     // retained framebuffer and the copy from it (one pass of the renderer less per frame); the
     // retained picture then falls behind and is drawn whole again when it is next needed.
     v.intoTarget = mRec.targetKept && !v.full;
     if (v.intoTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)mRec.target);
-        RenderRec_ReplayRects(rects, false);
+        RenderRec_ReplayRects(rects, false, (GLuint)mRec.target, keptNow);
         v.copiedAll = 0;
         mRec.behind = true;
     } else {
@@ -1183,8 +1375,8 @@ void RenderRec_Present(void)
         // changed whole) takes the retained picture, brought up to date, whole.
         glBindFramebuffer(GL_FRAMEBUFFER, mRec.fbo);
         if (!mRec.direct) {
-            if (mRec.behind) RenderRec_ReplayRects(std::vector<RecBox>(1, kScreenBox), true);
-            else RenderRec_ReplayRects(rects, v.full);
+            if (mRec.behind) RenderRec_ReplayRects(std::vector<RecBox>(1, kScreenBox), true, mRec.fbo, keptNow);
+            else RenderRec_ReplayRects(rects, v.full, mRec.fbo, keptNow);
         }
         mRec.behind = false;
         RenderProfSection prof("(copy)");
@@ -1194,6 +1386,8 @@ void RenderRec_Present(void)
         glBlitFramebuffer(0, 0, kScreenW, kScreenH, 0, 0, kScreenW, kScreenH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)mRec.target);
     }
+    v.layerRect = RenderRec_ScreenRect(mRec.layerCmds.empty() ? kNoBox : mRec.layerBox);
+    v.layerDraws = (Int32)mRec.layerCmds.size();
 
     mRec.prev.swap(mRec.cur);
     RenderRec_NewFrameList();
@@ -1212,6 +1406,8 @@ void RenderRec_Release(void)
         glDeleteFramebuffers(1, &mRec.fbo);
         mRec.fbo = mRec.color = mRec.depth = 0;
     }
+    RenderRec_DeleteLayerFbo();
+    RenderRec_DropLayers();
     // Swapped with empty ones, so that their memory goes too.
     std::vector<RecCmd>().swap(mRec.cur);
     std::vector<RecCmd>().swap(mRec.prev);
@@ -1234,6 +1430,7 @@ void RenderRec_SetEnabled(Int08 on)
     mRec.targetKept = false;
     mRec.behind = false;
     mRec.prev.clear();
+    RenderRec_DropLayers();
 }
 
 Int08 RenderRec_Enabled(void) { return RenderRec_On(); }
@@ -1242,13 +1439,14 @@ const RenderRecView* RenderRec_View(void)
 {
     mRec.view.enabled = RenderRec_On() && !mRec.fboFailed;
     mRec.view.retainedFbo = mRec.fbo;
+    mRec.view.layerFbo = mRec.layerFbo;
     return &mRec.view;
 }
 
 size_t RenderRec_KeptBytes(void)
 {
     size_t n = 0;
-    for (const std::vector<RecCmd>* list : {&mRec.cur, &mRec.prev, &mRec.spare}) {
+    for (const std::vector<RecCmd>* list : {&mRec.cur, &mRec.prev, &mRec.spare, &mRec.layerCmds}) {
         n += list->capacity() * sizeof(RecCmd);
         for (const RecCmd& c : *list) n += c.attribs.capacity() * sizeof(RecCmdAttrib) + c.data.capacity();
     }
@@ -1583,6 +1781,7 @@ void RenderRec_LinkProgram(GLuint program)
 {
     mRec.locs.erase(program);
     mRec.uniforms.erase(program);  // a linked program starts with its uniforms at 0
+    RenderRec_DropLayers();        // its draws may look alike and draw otherwise
     glLinkProgram(program);
 }
 
@@ -1590,5 +1789,6 @@ void RenderRec_DeleteProgram(GLuint program)
 {
     mRec.locs.erase(program);
     mRec.uniforms.erase(program);
+    RenderRec_DropLayers();
     glDeleteProgram(program);
 }

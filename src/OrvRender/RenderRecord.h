@@ -17,6 +17,12 @@
  * present) takes them straight. Any other target gets them through a retained framebuffer, whose
  * whole picture is then copied to it; the retained picture is drawn whole again first when
  * rectangles went straight to the target since.
+ * Layer cache: a large rectangle whose first draws (from the last one that covers it whole) stay
+ * the same while a draw above them changes is, after those draws, copied into a cache framebuffer
+ * of the screen's size, with copies of the draws that made it. A later rectangle inside it, in a
+ * frame that draws there the same first draws, starts from that picture (one exact pixel copy) and
+ * replays only the draws above them. Any other rectangle is replayed whole, and may take the cache
+ * anew. Only in frames without depth tests, where the colour alone carries what a draw leaves.
  * A frame in which nothing changed costs the comparison only. CLUSTER_DAMAGE=0 turns recording
  * off: every call then draws at once.
  *
@@ -55,6 +61,11 @@ typedef struct Struct_RenderRecView {
     Int08 copiedAll;       /* the whole picture was copied to the target, not only the rectangles */
     UInt32 presents;       /* frames presented through the recorder since start */
     UInt32 retainedFbo;    /* the retained framebuffer, 0 while there is none */
+    Int32 fromLayers;      /* rectangles that started from the cached layers */
+    Int08 layersTaken;     /* the layer cache was taken anew in this present */
+    RenderRecRect layerRect; /* the rectangle the layer cache holds; empty when it holds none */
+    Int32 layerDraws;      /* the draws whose picture it holds */
+    UInt32 layerFbo;       /* the layer cache's framebuffer, 0 while there is none */
 } RenderRecView;
 
 /* Starts recording the frame the render function is about to draw (when recording is on). */
@@ -65,8 +76,8 @@ void RenderRec_FrameEnd(void);
 /* Called by the present before the swap: finds the damage, redraws it into the retained
  * framebuffer and copies that to the target. Does nothing while not recording. */
 void RenderRec_Present(void);
-/* Render clean-up: releases the retained framebuffer and its buffers and every copy the recorder
- * keeps between frames; the next present makes them anew and redraws the whole screen. */
+/* Render clean-up: releases the retained framebuffer and its buffers, the layer cache and every
+ * copy the recorder keeps between frames; the next present makes them anew and redraws the whole screen. */
 void RenderRec_Release(void);
 /* Told by the presenter after each present: 1 when the target still holds the picture just
  * presented (the window showed it without a buffer swap, or the target is a framebuffer object), so
@@ -80,8 +91,8 @@ void RenderRec_SetEnabled(Int08 on);
 Int08 RenderRec_Enabled(void);
 /* What the last present did. */
 const RenderRecView* RenderRec_View(void);
-/* Bytes of memory the recorder keeps between frames: the recorded draws, the uniform values it
- * saw and its copies of vertex and index buffers. */
+/* Bytes of memory the recorder keeps between frames: the recorded draws (those of the layer
+ * cache included), the uniform values it saw and its copies of vertex and index buffers. */
 size_t RenderRec_KeptBytes(void);
 
 /* Helper of a frame function: begins a frame on construction and ends it when it goes out of
