@@ -303,28 +303,24 @@ static void RenderRes_InitTable(const RenderRes_PicTable& t)
     }
 }
 
-// No transparent pixel: RGB, or every alpha byte 255.
-static UInt08 RenderRes_Opaque(const Image& im)
+// What a picture's alpha says, from one pass over its pixels: opaque when it has no transparent
+// pixel (RGB, or every alpha byte 255), and shown, the smallest rectangle of the stored picture
+// (bottom row first) holding every pixel whose alpha is above 0 (the whole picture without an
+// alpha channel, empty when every pixel is transparent).
+static void RenderRes_Alpha(const Image& im, UInt08* opaque, Recti* shown)
 {
-    if (im.fmt == GL_RGB) return 1;
-    if (im.fmt != GL_RGBA || im.dat == NULL) return 0;
-    const size_t pixels = (size_t)im.w * (size_t)im.h;
-    for (size_t i = 0; i < pixels; i++)
-        if (im.dat[i * 4 + 3] != 255) return 0;
-    return 1;
-}
-
-// The smallest rectangle of the stored picture (bottom row first) holding every pixel whose alpha
-// is above 0; the whole picture without an alpha channel, empty when every pixel is transparent.
-static Recti RenderRes_Shown(const Image& im)
-{
-    if (im.fmt != GL_RGBA || im.dat == NULL) return {0, 0, im.w, im.h};
+    *opaque = im.fmt == GL_RGB;
+    *shown = {0, 0, im.w, im.h};
+    if (im.fmt != GL_RGBA || im.dat == NULL) return;
     Int32 x0 = im.w, y0 = im.h, x1 = -1, y1 = -1;
+    bool allOpaque = true;
     for (Int32 y = 0; y < im.h; y++) {
         const UInt08* row = im.dat + (size_t)y * (size_t)im.w * 4;
         Int32 first = -1, last = -1;
         for (Int32 x = 0; x < im.w; x++) {
-            if (row[x * 4 + 3] == 0) continue;
+            const UInt08 a = row[x * 4 + 3];
+            if (a != 255) allOpaque = false;
+            if (a == 0) continue;
             if (first < 0) first = x;
             last = x;
         }
@@ -334,8 +330,8 @@ static Recti RenderRes_Shown(const Image& im)
         y0 = std::min(y0, y);
         y1 = y;
     }
-    if (x1 < 0) return {0, 0, 0, 0};
-    return {x0, y0, x1 + 1 - x0, y1 + 1 - y0};
+    *opaque = allOpaque;
+    *shown = x1 < 0 ? Recti{0, 0, 0, 0} : Recti{x0, y0, x1 + 1 - x0, y1 + 1 - y0};
 }
 
 static void RenderRes_LoadData(const RenderRes_PicTable& t, Int32 id)
@@ -366,8 +362,7 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
         if (t.clampS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
     }
-    t.opaque[id] = RenderRes_Opaque(im);
-    t.shown[id] = RenderRes_Shown(im);
+    RenderRes_Alpha(im, &t.opaque[id], &t.shown[id]);
     free(im.dat);
     im.dat = NULL;
     im.tex = tex;
