@@ -159,28 +159,22 @@ struct RecBufferCopy {
 // asks whether a draw of the frame uses what it changes; a hash lookup for each was a large part of
 // a frame at rest.
 struct RecMarks {
-    std::vector<UInt32> version;  // content version, 0 before the first upload
-    std::vector<UInt32> used;     // the last frame stamp in which a recorded draw used it
+    struct Mark {
+        UInt32 version;  // content version, 0 before the first upload
+        UInt32 used;     // the last frame stamp in which a recorded draw used it
+    };
+    std::vector<Mark> marks;
 
-    UInt32 VersionOf(GLuint name) const { return name < version.size() ? version[name] : 0; }
-    bool UsedIn(GLuint name, UInt32 stamp) const { return name < used.size() && used[name] == stamp; }
-    void Grow(GLuint name)
+    UInt32 VersionOf(GLuint name) const { return name < marks.size() ? marks[name].version : 0; }
+    bool UsedIn(GLuint name, UInt32 stamp) const { return name < marks.size() && marks[name].used == stamp; }
+    Mark& At(GLuint name)
     {
-        if (name < version.size()) return;
-        version.resize((size_t)name + 1, 0);
-        used.resize((size_t)name + 1, 0);
+        if (name >= marks.size()) marks.resize((size_t)name + 1, Mark{0, 0});
+        return marks[name];
     }
-    void SetVersion(GLuint name, UInt32 v)
-    {
-        Grow(name);
-        version[name] = v;
-    }
-    void Use(GLuint name, UInt32 stamp)
-    {
-        Grow(name);
-        used[name] = stamp;
-    }
-    size_t Bytes(void) const { return (version.capacity() + used.capacity()) * sizeof(UInt32); }
+    void SetVersion(GLuint name, UInt32 v) { At(name).version = v; }
+    void Use(GLuint name, UInt32 stamp) { At(name).used = stamp; }
+    size_t Bytes(void) const { return marks.capacity() * sizeof(Mark); }
 };
 
 struct Recorder {
