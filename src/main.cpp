@@ -5,9 +5,8 @@
 #include "lib/OrvCli.h"
 
 #include "OrvRender/Render.h"
+#include "OrvTask/AppTasks.h"
 #include "OrvTask/CduCommunication.h"
-#include "OrvTask/DisplayRender.h"
-#include "OrvTask/MainBoardCommunication.h"
 #include "platform/OrvPlatform.h"
 
 int WinMain(OrvPlat_Instance* hInstance, OrvPlat_Instance* hPrevInstance, char* lpCmdLine, int nCmdShow)
@@ -15,31 +14,11 @@ int WinMain(OrvPlat_Instance* hInstance, OrvPlat_Instance* hPrevInstance, char* 
     (void)hPrevInstance; (void)lpCmdLine; (void)nCmdShow;
     globHInstance = hInstance;
 
-    gMainBoardCommunication.Init();
-    gDisplayRender.Init();
-    gCduCommunication.Init();
-
-    RegisterRenderFuncs(Render, nullptr, CleanUpRender, nullptr);
-
-    gMainBoardCommunication.Excute();
-    gDisplayRender.Excute();
-    gCduCommunication.Excute();
+    AppTasks_Start(Render, CleanUpRender);
 
     while (OrvShared_Load(globAppQuit) != 1) OrvPlat_SleepMs(500);
 
-    gMainBoardCommunication.TryStop();
-    gDisplayRender.TryStop();
-    gCduCommunication.TryStop();
-
-    OrvPlat_SleepMs(200);
-
-    gMainBoardCommunication.Stop();
-    gDisplayRender.Stop();
-    gCduCommunication.Stop();
-
-    gMainBoardCommunication.DeInit();
-    gDisplayRender.DeInit();
-    gCduCommunication.DeInit();
+    AppTasks_Stop();
     return 0;
 }
 

@@ -18,9 +18,7 @@
 //    render window), p50 / p90 / p99 over the changes.
 // 3. Part 2 again in a child process with CLUSTER_FPS_CAP=0: the unpaced figures beside them.
 //
-//   bench_pace [--seconds S] [--changes N] [--cluster PATH]
-//   (S seconds per page, default 10; N speed changes, default 300; PATH the program of part 1,
-//   default ./cluster beside this one, for a figure of another build)
+//   bench_pace [--seconds S] [--changes N] [--cluster PATH]   (bench_pace --help)
 #include <algorithm>
 #include <climits>
 #include <csignal>
@@ -28,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <spawn.h>
 #include <string>
@@ -37,10 +34,10 @@
 #include <vector>
 
 #include "OrvRender/Render.h"
+#include "OrvTask/AppTasks.h"
 #include "OrvTask/CduCommunication.h"
-#include "OrvTask/DisplayRender.h"
-#include "OrvTask/MainBoardCommunication.h"
 #include "Protocol/MainBoard_IIC_App.h"
+#include "lib/OrvCli.h"
 #include "lib/OrvFrameCap.h"
 #include "platform/OrvPlatform.h"
 #include "support/BusClient.h"
@@ -53,10 +50,26 @@ extern char** environ;
 namespace {
 
 struct Options {
-    double seconds = 10;
+    long seconds = 10;
     int changes = 300;
     std::string cluster;  // empty: cluster beside this program
-    bool child = false;
+    bool child = false;   // the unpaced run of part 3, started by this program itself
+};
+
+const OrvCliProgram kProgram = {
+    "bench_pace",
+    "usage: bench_pace [--seconds S] [--changes N] [--cluster PATH]\n",
+    "\n"
+    "The cluster's pace on this machine, under X: the process CPU of the cluster program at rest on\n"
+    "the P page; then, with the three tasks running in this process at the pace CLUSTER_FPS_CAP asks\n"
+    "for, per page the CPU per second, frames per second, frame times and missed refreshes, and the\n"
+    "input-to-pixel latency of speed changes; then the same unpaced. Prints figures; asserts nothing.\n"
+    "\n"
+    "  --seconds S     seconds per page, 1..3600 (default 10)\n"
+    "  --changes N     speed changes for the latency, 1..100000 (default 300)\n"
+    "  --cluster PATH  the program measured at rest (default: cluster beside this one)\n"
+    "  -h, --help      this text\n"
+    "  --version       the program's version\n",
 };
 
 // The benchmark's own output; the cluster's console lines go to /dev/null.
@@ -255,13 +268,7 @@ void InProcess(const Options& o, const char* argv0)
     OrvPlat_StartNetworkBringUp("::1", &globIpv6_NetworkInstalled);
     const UInt32 fps = OrvFrameCap_FromEnv().fps;
 
-    gMainBoardCommunication.Init();
-    gDisplayRender.Init();
-    gCduCommunication.Init();
-    RegisterRenderFuncs(TimedRender, nullptr, CleanUpRender, nullptr);
-    gMainBoardCommunication.Excute();
-    gDisplayRender.Excute();
-    gCduCommunication.Excute();
+    AppTasks_Start(TimedRender, CleanUpRender);
 
     BusClient bus(port);
     const unsigned long window = XDrv_FindWindow("Render", 20000);
@@ -298,13 +305,7 @@ void InProcess(const Options& o, const char* argv0)
         MeasureLatency(bus, window, o.changes);
     }
     OrvShared_Store(globAppQuit, 1);
-    gMainBoardCommunication.TryStop();
-    gDisplayRender.TryStop();
-    gCduCommunication.TryStop();
-    OrvPlat_SleepMs(200);
-    gMainBoardCommunication.Stop();
-    gDisplayRender.Stop();
-    gCduCommunication.Stop();
+    AppTasks_Stop();
 }
 
 /* ---- Parts 1 and 3: child processes -------------------------------------------------------- */
@@ -361,10 +362,8 @@ void Unpaced(const Options& o, const char* self)
 {
     const std::string path = self;
     setenv("CLUSTER_FPS_CAP", "0", 1);
-    char seconds[32];
-    snprintf(seconds, sizeof seconds, "%g", o.seconds);
     fflush(mOut);
-    const pid_t pid = Spawn({path, "--child", "--seconds", seconds, "--changes", std::to_string(o.changes),
+    const pid_t pid = Spawn({path, "--child", "--seconds", std::to_string(o.seconds), "--changes", std::to_string(o.changes),
                              "--cluster", o.cluster}, fileno(mOut));
     unsetenv("CLUSTER_FPS_CAP");
     if (pid > 0) waitpid(pid, nullptr, 0);
@@ -384,18 +383,45 @@ void QuietConsole()
     close(null);
 }
 
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, Options* o)
+{
+    enum { OPT_SECONDS = 0x200, OPT_CHANGES, OPT_CLUSTER, OPT_CHILD };
+    static const struct option longOptions[] = {{"seconds", required_argument, nullptr, OPT_SECONDS},
+                                                {"changes", required_argument, nullptr, OPT_CHANGES},
+                                                {"cluster", required_argument, nullptr, OPT_CLUSTER},
+                                                {"child", no_argument, nullptr, OPT_CHILD},
+                                                ORV_CLI_STD_OPTIONS,
+                                                {nullptr, 0, nullptr, 0}};
+    int c;
+    while ((c = getopt_long(argc, argv, ":h", longOptions, nullptr)) != -1) {
+        long n = 0;
+        switch (c) {
+        case OPT_SECONDS:
+            if (!OrvCli_ParseLong(optarg, 1, 3600, &o->seconds))
+                return OrvCli_Fail(&kProgram, "--seconds takes 1..3600, not '%s'", optarg);
+            break;
+        case OPT_CHANGES:
+            if (!OrvCli_ParseLong(optarg, 1, 100000, &n))
+                return OrvCli_Fail(&kProgram, "--changes takes 1..100000, not '%s'", optarg);
+            o->changes = (int)n;
+            break;
+        case OPT_CLUSTER: o->cluster = optarg; break;
+        case OPT_CHILD: o->child = true; break;
+        default: return OrvCli_Common(&kProgram, c, argv);
+        }
+    }
+    if (optind < argc) return OrvCli_Fail(&kProgram, "takes no arguments ('%s')", argv[optind]);
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; i++) {
-        if (strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) o.seconds = atof(argv[++i]);
-        else if (strcmp(argv[i], "--changes") == 0 && i + 1 < argc) o.changes = atoi(argv[++i]);
-        else if (strcmp(argv[i], "--cluster") == 0 && i + 1 < argc) o.cluster = argv[++i];
-        else if (strcmp(argv[i], "--child") == 0) o.child = true;
-    }
-    if (o.seconds <= 0) o.seconds = 1;
+    const int status = ParseArgs(argc, argv, &o);
+    if (status >= 0) return status;
     // Paths before the working directory moves to this program's folder (OrvPlat_InitProcess).
     char self[PATH_MAX], cluster[PATH_MAX];
     if (realpath(argv[0], self) == nullptr) return 1;

@@ -2,7 +2,7 @@
 // test set-up): time per frame of N full-screen textured quads, and of 100 lines of atlas text.
 // The baseline for the screens' frame budget. Prints figures; asserts nothing.
 //
-//   bench_render [frames]      (default 30 frames per figure)
+//   bench_render [FRAMES]      (default 30 frames per figure)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Shader.h"
+#include "lib/OrvCli.h"
 #include "lib/OrvMatrix.h"
 #include "support/RenderTestGl.h"
 
@@ -72,12 +73,38 @@ void DrawTextLines()
     glDisableVertexAttribArray(Prgm_Simple_Font_ATTR_Txc);
 }
 
+const OrvCliProgram kProgram = {
+    "bench_render",
+    "usage: bench_render [FRAMES]\n",
+    "\n"
+    "Frame cost of the drawing primitives on this machine's OpenGL (under X, offscreen): milliseconds\n"
+    "per frame of 1 to 20 full-screen textured quads and of 100 lines of atlas text. Prints figures.\n"
+    "\n"
+    "  FRAMES      frames per figure, 1..100000 (default 30)\n"
+    "  -h, --help  this text\n"
+    "  --version   the program's version\n",
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, long* frames)
+{
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
+    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 100000, frames))
+        return OrvCli_Fail(&kProgram, "FRAMES takes 1..100000, not '%s'", argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? atoi(argv[1]) : 30;
-    if (frames <= 0) frames = 30;
+    long framesArg = 30;
+    const int status = ParseArgs(argc, argv, &framesArg);
+    if (status >= 0) return status;
+    const int frames = (int)framesArg;
     if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Once_LoadShaderProgram(Prgm_Simple_Texture);
     Once_LoadShaderProgram(Prgm_Simple_Font);

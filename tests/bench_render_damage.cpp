@@ -11,6 +11,7 @@
 #include "OrvRender/Render.h"
 #include "OrvRender/RenderRecord.h"
 #include "Snapshot.h"
+#include "lib/OrvCli.h"
 #include "support/BenchScript.h"
 #include "support/RenderTestGl.h"
 
@@ -38,10 +39,42 @@ static Figures Measure(bool damage, bool moving, int frames)
     return {ms, damage ? share / frames : 1.0};
 }
 
+namespace {
+
+const OrvCliProgram kProgram = {
+    "bench_render_damage",
+    "usage: bench_render_damage [FRAMES]\n",
+    "\n"
+    "Frame time of the steady driving page (under X, offscreen), the speed and the clock changing and\n"
+    "standing still, with damage-limited redraw on and off, and the share of the screen redrawn.\n"
+    "Prints figures.\n"
+    "\n"
+    "  FRAMES      frames per figure, 1..100000 (default 120)\n"
+    "  -h, --help  this text\n"
+    "  --version   the program's version\n",
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, long* frames)
+{
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
+    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 100000, frames))
+        return OrvCli_Fail(&kProgram, "FRAMES takes 1..100000, not '%s'", argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? atoi(argv[1]) : 120;
-    if (frames <= 0 || !RenderTestGl_OpenBesideRes(argv[0])) return 1;
+    long framesArg = 120;
+    const int status = ParseArgs(argc, argv, &framesArg);
+    if (status >= 0) return status;
+    const int frames = (int)framesArg;
+    if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Snapshot_Begin();
     if (!BenchScript_RunAll({"frame 02 2E FE 05 1A 76 00 00 00", "frame 00 00 50 00 7D 04 40 09 00", "wait 5500",
                              "frame 00 78 50 64 7D 01 40 09 50", "frame 01 FF FF FF FF F7 FF FF 9F", "wait 1000"}))

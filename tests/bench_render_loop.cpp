@@ -27,6 +27,7 @@
 #include "Protocol/Cdu_TCP_App.h"
 #include "Protocol/MainBoard_IIC_App.h"
 #include "Snapshot.h"
+#include "lib/OrvCli.h"
 #include "lib/OrvGL.h"
 #include "platform/OrvPlatform.h"
 #include "platform/OrvRenderWindow.h"
@@ -608,15 +609,44 @@ static void ElementsBreakdown(int frames)
     for (auto page : pages) page(frames);
 }
 
+static const OrvCliProgram kProgram = {
+    "bench_render_loop",
+    "usage: bench_render_loop [FRAMES] [--elements]\n",
+    "\n"
+    "The render loop's frame budget (under X): the heaviest pages offscreen and on screen, with the\n"
+    "drawing shortcuts and damage-limited redraw off and on, the frame profiler's table, and the\n"
+    "resident memory after a tour of every screen. Prints figures.\n"
+    "\n"
+    "  FRAMES      frames per figure, 1..100000 (default 60)\n"
+    "  --elements  then each heavy page beside itself without its elements, and the power-on times\n"
+    "  -h, --help  this text\n"
+    "  --version   the program's version\n",
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+static int ParseArgs(int argc, char** argv, long* frames, bool* elements)
+{
+    enum { OPT_ELEMENTS = 0x200 };
+    static const struct option longOptions[] = {{"elements", no_argument, nullptr, OPT_ELEMENTS}, ORV_CLI_STD_OPTIONS,
+                                                {nullptr, 0, nullptr, 0}};
+    int c;
+    while ((c = getopt_long(argc, argv, ":h", longOptions, nullptr)) != -1) {
+        if (c == OPT_ELEMENTS) *elements = true;
+        else return OrvCli_Common(&kProgram, c, argv);
+    }
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 100000, frames))
+        return OrvCli_Fail(&kProgram, "FRAMES takes 1..100000, not '%s'", argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
+    return -1;
+}
+
 int main(int argc, char** argv)
 {
-    int frames = 60;
+    long framesArg = 60;
     bool elements = false;
-    for (int i = 1; i < argc; i++) {
-        if (strcmp(argv[i], "--elements") == 0) elements = true;
-        else frames = atoi(argv[i]);
-    }
-    if (frames < 1) frames = 1;
+    const int status = ParseArgs(argc, argv, &framesArg, &elements);
+    if (status >= 0) return status;
+    const int frames = (int)framesArg;
     if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;
     Snapshot_Begin();
     BenchScript_Run("frames 1");  // first-call set-up, power-off page

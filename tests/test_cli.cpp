@@ -2,8 +2,11 @@
 // folder without a display: --help and -h print the usage on standard output, --version the
 // program's name and the project's version, an unknown option or a missing argument one line and
 // the usage on standard error with exit status 2; none of them creates anything. The cluster's
-// help names every CLUSTER_* variable the sources read, and the README shows each usage.
+// help names every CLUSTER_* variable the sources read, and the README shows each usage. Option
+// arguments that are numbers are read by one parser, checked here on its own.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "lib/OrvCli.h"
+
 namespace {
 
 struct Program {
@@ -24,9 +29,13 @@ struct Program {
     const char* OptionWithArgument; // nullptr when the program has none
 };
 
-// Every program of build/bin that is not a test or a benchmark.
+// Every program of build/bin that is not a test or a benchmark, and the benchmarks that take
+// arguments.
 const Program kPrograms[] = {
-    {"cluster", nullptr}, {"mb-sim", "-a"}, {"hu-sim", "--port"}, {"snapshot", "-e"}, {"resgen", "--jobs"},
+    {"cluster", nullptr},          {"mb-sim", "-a"},           {"hu-sim", "--port"},
+    {"snapshot", "-e"},            {"resgen", "--jobs"},       {"bench_pace", "--seconds"},
+    {"bench_render", nullptr},     {"bench_render_damage", nullptr}, {"bench_render_loop", nullptr},
+    {"mb-bench", nullptr},         {"bench_ota_transfer", nullptr},
 };
 
 struct ProgramRun {
@@ -178,7 +187,21 @@ TEST(ProgramCliMistakes, ArgumentsThatAreNoneAreRefusedAndCreateNothing)
         {"mb-sim", {"-n"}, "no drive given"},
         {"mb-sim", {"-x", "fast", "x.drive"}, "-x takes a factor"},
         {"mb-sim", {"-b", "0x20000000", "--dbc"}, "-b takes a CAN identifier"},
+        {"mb-sim", {"-r", "99999999999999999999", "x.drive"}, "-r takes a count"},
+        {"mb-sim", {"-b", "-1", "--dbc"}, "-b takes a CAN identifier"},
         {"hu-sim", {"--port", "80000"}, "--port takes 1..65535"},
+        {"hu-sim", {"--port", " 8090"}, "--port takes 1..65535"},
+        {"hu-sim", {"--contacts", "-1"}, "--contacts takes a number"},
+        {"bench_pace", {"--seconds", "5x"}, "--seconds takes 1..3600"},
+        {"bench_pace", {"--seconds", "0"}, "--seconds takes 1..3600"},
+        {"bench_pace", {"--changes", "many"}, "--changes takes 1..100000"},
+        {"bench_pace", {"10"}, "takes no arguments"},
+        {"bench_render", {"0"}, "FRAMES takes 1..100000"},
+        {"bench_render_damage", {"20", "40"}, "one FRAMES"},
+        {"bench_render_loop", {"--frames", "60"}, "unknown option '--frames'"},
+        {"bench_render_loop", {"60x", "--elements"}, "FRAMES takes 1..100000"},
+        {"mb-bench", {"500"}, "FRAMES takes 1000..100000000"},
+        {"bench_ota_transfer", {"64MB"}, "MEGABYTES takes 1..1024"},
         {"hu-sim", {"--send", "music"}, "--send needs a JSON document"},
         {"hu-sim", {"--key", "k.pem"}, "belong to hu-sim upgrade"},
         {"hu-sim", {ORV_SOURCE_DIR "/tools/hu-sim/scenarios/music.json", "--bogus"}, "unknown option '--bogus'"},
@@ -193,6 +216,56 @@ TEST(ProgramCliMistakes, ArgumentsThatAreNoneAreRefusedAndCreateNothing)
         EXPECT_NE(r.Err.find(std::string("usage: ") + m.Program), std::string::npos) << r.Err;
         EXPECT_TRUE(r.Created.empty()) << "created " << r.Created[0];
     }
+}
+
+// Every option's number goes through OrvCli_ParseLong: a value is taken whole or not at all, and a
+// refused one leaves the option's default alone.
+TEST(ProgramCliNumbers, AWholeNumberIsTakenOnlyWhenItIsAllThereAndInRange)
+{
+    struct Number {
+        const char* Text;
+        long Min, Max;
+        bool Taken;
+        long Value;
+    };
+    const Number numbers[] = {
+        {"42", 0, 100, true, 42},
+        {"+42", 0, 100, true, 42},
+        {"0x1F", 0, 100, true, 31},
+        {"0X1f", 0, 100, true, 31},
+        {"010", 0, 100, true, 10},  // decimal, not octal
+        {"-5", -10, 10, true, -5},
+        {"1", 1, 64, true, 1},      // both bounds belong to the range
+        {"64", 1, 64, true, 64},
+        {"9223372036854775807", 0, LONG_MAX, true, LONG_MAX},
+        {"-9223372036854775808", LONG_MIN, 0, true, LONG_MIN},
+        {"0", 1, 64, false, 0},
+        {"65", 1, 64, false, 0},
+        {"-1", 0, 100, false, 0},   // a negative number where the minimum forbids it
+        {"9223372036854775808", 0, LONG_MAX, false, 0},  // beyond a long
+        {"-9223372036854775809", LONG_MIN, 0, false, 0},
+        {"99999999999999999999999", 0, LONG_MAX, false, 0},
+        {"", 0, 100, false, 0},
+        {"5x", 0, 100, false, 0},
+        {"5 ", 0, 100, false, 0},
+        {" 5", 0, 100, false, 0},
+        {"5.0", 0, 100, false, 0},
+        {"x5", 0, 100, false, 0},
+        {"-", -10, 10, false, 0},
+        {"+", 0, 10, false, 0},
+        {"0x", 0, 100, false, 0},
+        {"0xG", 0, 100, false, 0},
+        {"1e3", 0, 10000, false, 0},
+    };
+    for (const Number& n : numbers) {
+        SCOPED_TRACE(std::string("'") + n.Text + "'");
+        long out = 777;
+        EXPECT_EQ(OrvCli_ParseLong(n.Text, n.Min, n.Max, &out), n.Taken ? 1 : 0);
+        EXPECT_EQ(out, n.Taken ? n.Value : 777);
+    }
+    long out = 777;
+    EXPECT_EQ(OrvCli_ParseLong(nullptr, 0, 100, &out), 0);
+    EXPECT_EQ(out, 777);
 }
 
 // A new program in build/bin joins the table above, or the table misses it.

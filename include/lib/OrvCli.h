@@ -43,4 +43,10 @@ int OrvCli_Fail(const OrvCliProgram* prog, const char* fmt, ...) __attribute__((
  * exit status the program ends with, or -1 when c is none of these. */
 int OrvCli_Common(const OrvCliProgram* prog, int c, char* const* argv);
 
+/* Reads an option's whole number: decimal, or hexadecimal after "0x", with an optional sign and
+ * nothing else (no spaces, no unit). Returns 1 and stores it in out when it lies in [min, max];
+ * returns 0 and leaves out alone for an empty text, other characters, a value out of range or one
+ * beyond a long. */
+int OrvCli_ParseLong(const char* text, long min, long max, long* out);
+
 #endif

@@ -2,8 +2,11 @@
 // program.
 #include "lib/OrvCli.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifndef ORV_VERSION
@@ -66,4 +69,18 @@ int OrvCli_Common(const OrvCliProgram* prog, int c, char* const* argv)
         return OrvCli_Fail(prog, "unknown option '%s'", text);
     default: return -1;
     }
+}
+
+int OrvCli_ParseLong(const char* text, long min, long max, long* out)
+{
+    // strtol would skip leading spaces and read "010" as octal; an option's number is neither.
+    if (text == nullptr || !(isdigit((unsigned char)text[0]) || text[0] == '+' || text[0] == '-')) return 0;
+    const char* digits = text + (text[0] == '+' || text[0] == '-');
+    const int base = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X') ? 16 : 10;
+    char* end = nullptr;
+    errno = 0;
+    const long value = strtol(text, &end, base);
+    if (end == text || *end != '\0' || errno == ERANGE || value < min || value > max) return 0;
+    *out = value;
+    return 1;
 }

@@ -20,6 +20,7 @@
 #include "OrvTask/CduCommunication.h"
 #include "Protocol/Cdu_TCP.h"
 #include "Protocol/Cdu_TCP_App.h"
+#include "lib/OrvCli.h"
 
 namespace {
 
@@ -36,12 +37,40 @@ bool WaitUpgradeAck(int fd)
     return false;
 }
 
+const OrvCliProgram kProgram = {
+    "bench_ota_transfer",
+    "usage: bench_ota_transfer [MEGABYTES]\n",
+    "\n"
+    "The upgrade transfer rate: a package in 1 MB pieces over a loopback connection to the head-unit\n"
+    "link task in this process, each piece acknowledged, the last after the package's MD5 check; in a\n"
+    "temporary folder (CLUSTER_OTA_ROOT). Prints figures.\n"
+    "\n"
+    "  MEGABYTES   the package size in MB of 2^20 bytes, held in memory, 1..1024 (default 64)\n"
+    "  -h, --help  this text\n"
+    "  --version   the program's version\n",
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, long* megabytes)
+{
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
+    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 1024, megabytes))
+        return OrvCli_Fail(&kProgram, "MEGABYTES takes 1..1024, not '%s'", argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one MEGABYTES, not '%s' too", argv[optind + 1]);
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    const size_t megabytes = argc > 1 ? (size_t)atoi(argv[1]) : 64;
+    long megabytesArg = 64;
+    const int status = ParseArgs(argc, argv, &megabytesArg);
+    if (status >= 0) return status;
+    const size_t megabytes = (size_t)megabytesArg;
     const size_t piece = 1 << 20;
 
     char root[] = "/tmp/ota_bench_XXXXXX";

@@ -2,7 +2,6 @@
 // heartbeat every 3 s, plays documents given on the command line or in scenario files, prints every
 // frame the cluster sends back, and ends the service. The command line, the document forms and the
 // scenario format are described in the help text below (hu-sim --help).
-#include <cerrno>
 #include <chrono>
 #include <cjson/cJSON.h>
 #include <csignal>
@@ -173,15 +172,6 @@ const OrvCliProgram kProgram = {
     "refused or the connection failed, 2 for a wrong command line or scenario file.\n",
 };
 
-// A whole number in [min, max], or false.
-bool ParseCount(const char* text, long min, long max, long* value)
-{
-    char* end = nullptr;
-    errno = 0;
-    *value = strtol(text, &end, 10);
-    return *text != '\0' && *end == '\0' && errno == 0 && *value >= min && *value <= max;
-}
-
 // --send SERVICE JSON [COVER]: getopt_long gave the service; the document and the cover follow.
 int ParseSend(int argc, char** argv, Options* opt)
 {
@@ -222,11 +212,11 @@ int ParseArgs(int argc, char** argv, Options* opt)
         switch (c) {
         case OPT_ADDR: opt->host = optarg; break;
         case OPT_PORT:
-            if (!ParseCount(optarg, 1, 65535, &n)) return OrvCli_Fail(&kProgram, "--port takes 1..65535, not '%s'", optarg);
+            if (!OrvCli_ParseLong(optarg, 1, 65535, &n)) return OrvCli_Fail(&kProgram, "--port takes 1..65535, not '%s'", optarg);
             opt->port = (uint16_t)n;
             break;
         case OPT_HOLD:
-            if (!ParseCount(optarg, 0, 86400000, &n))
+            if (!OrvCli_ParseLong(optarg, 0, 86400000, &n))
                 return OrvCli_Fail(&kProgram, "--hold-ms takes milliseconds, not '%s'", optarg);
             opt->cliHoldMs = (int)n;
             break;
@@ -238,7 +228,7 @@ int ParseArgs(int argc, char** argv, Options* opt)
             break;
         }
         case OPT_CONTACTS: {
-            if (!ParseCount(optarg, 0, 10000, &n))
+            if (!OrvCli_ParseLong(optarg, 0, 10000, &n))
                 return OrvCli_Fail(&kProgram, "--contacts takes a number of entries, not '%s'", optarg);
             Step step;
             step.srv = FRM_SRV_CDU_BLUETOOTH;
@@ -251,8 +241,9 @@ int ParseArgs(int argc, char** argv, Options* opt)
         case OPT_MD5: upgradeOptions = true; opt->md5 = optarg; break;
         case OPT_PIECE:
             upgradeOptions = true;
-            if (!ParseCount(optarg, 1, MAX_RECV_BIN_SIZE, &n))
-                return OrvCli_Fail(&kProgram, "--piece-size must lie in 1..%d", (int)MAX_RECV_BIN_SIZE);
+            if (!OrvCli_ParseLong(optarg, 1, MAX_RECV_BIN_SIZE, &n))
+                return OrvCli_Fail(&kProgram, "--piece-size must lie in 1..%d, not '%s'", (int)MAX_RECV_BIN_SIZE,
+                                   optarg);
             opt->pieceSize = (size_t)n;
             break;
         case 1:

@@ -21,6 +21,7 @@
 
 #include "Protocol/MainBoard_Bus.h"
 #include "Protocol/MainBoard_IIC_App.h"
+#include "lib/OrvCli.h"
 
 namespace {
 
@@ -152,13 +153,41 @@ void Latency(UInt16 port, long samples, bool waitOnSocket)
            us[us.size() / 2], us[us.size() * 99 / 100], us.back(), samples);
 }
 
+const OrvCliProgram kProgram = {
+    "mb-bench",
+    "usage: mb-bench [FRAMES]\n",
+    "\n"
+    "How fast the main-board bus takes frames, on a free loopback port in this process: frames per\n"
+    "second stored, decoded and answered (lock-step batches; a sender against a polling worker), and\n"
+    "the latency from a datagram to the decoded Speed (a polling worker; one waiting on the socket).\n"
+    "Prints figures.\n"
+    "\n"
+    "  FRAMES      frames per throughput run, 1000..100000000 (default 200000); FRAMES/20 latency\n"
+    "              samples\n"
+    "  -h, --help  this text\n"
+    "  --version   the program's version\n",
+};
+
+// -1 to go on, else the exit status (help, version, usage error).
+int ParseArgs(int argc, char** argv, long* frames)
+{
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
+    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1000, 100000000, frames))
+        return OrvCli_Fail(&kProgram, "FRAMES takes 1000..100000000, not '%s'", argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    long frames = argc > 1 ? atol(argv[1]) : 200000;
-    if (frames < 1000) frames = 1000;
+    long frames = 200000;
+    const int status = ParseArgs(argc, argv, &frames);
+    if (status >= 0) return status;
     MB_IIC_SetInitialValue();
     if (MB_BUS_Open("[::1]:0") != 0) return 1;
     UInt16 port = MB_BUS_GetPort();

@@ -3,6 +3,7 @@
  * the cluster sends back. The options and the drive-script language are described in the help
  * text below (mb-sim --help). */
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -123,14 +124,14 @@ int ParseOptions(int argc, char** argv, Options* o)
     int c;
     while ((c = getopt_long(argc, argv, ":a:x:r:vqnb:w:i:h", longOptions, nullptr)) != -1) {
         char* end = nullptr;
-        unsigned long base = 0;
+        long base = 0;
         switch (c) {
         case 'S': o->ListSignals = true; break;
         case 'D': o->Dbc = true; break;
         case 'V': o->Vss = true; break;
         case 'b':
-            base = strtoul(optarg, &end, 0);
-            if (*end != '\0' || *optarg == '\0' || base > 0x1FFFFFFFul - 0xFF)
+            // Room above the base for the fifteen frames within the 29-bit identifiers.
+            if (!OrvCli_ParseLong(optarg, 0, 0x1FFFFFFF - 0xFF, &base))
                 return OrvCli_Fail(&kProgram, "-b takes a CAN identifier up to 0x1FFFFF00, not '%s'", optarg);
             o->CanBase = (UInt32)base;
             break;
@@ -143,8 +144,7 @@ int ParseOptions(int argc, char** argv, Options* o)
                 return OrvCli_Fail(&kProgram, "-x takes a factor of 0 or more, not '%s'", optarg);
             break;
         case 'r':
-            o->Repeat = strtol(optarg, &end, 10);
-            if (*end != '\0' || *optarg == '\0' || o->Repeat < 0)
+            if (!OrvCli_ParseLong(optarg, 0, LONG_MAX, &o->Repeat))
                 return OrvCli_Fail(&kProgram, "-r takes a count of 0 or more, not '%s'", optarg);
             break;
         case 'v': o->Verbosity = 2; break;

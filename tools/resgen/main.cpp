@@ -492,14 +492,12 @@ int ParseArgs(int argc, char** argv, Args* a)
                                                 {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, ":h", longOptions, nullptr)) != -1) {
-        char* end = nullptr;
         long n = 0;
         switch (c) {
         case OPT_SHEET: a->sheetDir = optarg; break;
         case OPT_ONLY: a->only = optarg; break;
         case OPT_JOBS:
-            n = strtol(optarg, &end, 10);
-            if (*optarg == '\0' || *end != '\0' || n < 1 || n > 64)
+            if (!OrvCli_ParseLong(optarg, 1, 64, &n))
                 return OrvCli_Fail(&kProgram, "--jobs takes 1..64, not '%s'", optarg);
             a->jobs = (unsigned)n;
             break;
