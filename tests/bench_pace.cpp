@@ -70,13 +70,16 @@ void SleepS(double s) { OrvPlat_SleepUntilNs(OrvPlat_MonotonicNs() + (uint64_t)(
 
 /* ---- The pages, as a main board sends them ------------------------------------------------- */
 
-// Asks for an answer until the cluster reports the display state; false after timeoutS.
+// Asks for an answer until the cluster reports the display state; false after timeoutS. One
+// question every 20 ms: asked back to back, the questions and answers (each answer also shown in
+// the frame-entry window) kept a core busy during the very power-on whose frames are measured.
 bool WaitDisplayState(BusClient& bus, int state, double timeoutS)
 {
     const double end = NowS() + timeoutS;
     while (NowS() < end) {
         bus.Send(0x0E, {});  // carries no signal; every frame is answered
         if (bus.DisplayState(100) == state) return true;
+        SleepS(0.02);
     }
     return false;
 }
