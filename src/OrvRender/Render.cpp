@@ -518,6 +518,30 @@ static void Render_SelfTestAhead(Int32 k)
     }
 }
 
+// The self test's cross-fade drawn once while the logo stands, both pictures invisible, on one
+// pixel: a software renderer makes a program's code for the state it draws with on its first draw
+// (tens of milliseconds), which would otherwise fall on the first frame that cross-fades.
+static void Render_SelfTestCrossFadeWarmUp(void)
+{
+    const Int32 own = PNG_check_background;
+    const Int32 page = Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night;
+    if (pngStatus[own] != Png_TexGen || pngStatus[page] != Png_TexGen) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    RenderFade_Draw(&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), 1.0f, &pngImg[page],
+                    Render_PngRect(page, 4, 3, 4, 3), 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// What the self test needs ready while the logo stands (a restart has no self test): its first
+// steps decoded, its cross-fade's program made.
+static void Render_SelfTestPrepare(void)
+{
+    if (globReboot == 1) return;
+    Render_SelfTestAhead(0);
+    Render_SelfTestCrossFadeWarmUp();
+}
+
 static void Render_SelfTestAheadBehind(Int32 k)
 {
     Render_SelfTestAhead(k);
@@ -575,16 +599,14 @@ Int08 Render_PwrOnBmpPlaying(void)
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
             Render_FrontLoad();
-            // The self test's first steps are decoded while the logo stands and fades (a restart
-            // has no self test).
-            if (globReboot != 1) Render_SelfTestAhead(0);
+            Render_SelfTestPrepare();
             OrvPlat_SleepMs(1000);
         } else {
             step = 0.001f;
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
-            if (globReboot != 1) Render_SelfTestAhead(0);
+            Render_SelfTestPrepare();
             OrvPlat_SleepMs(400);
         }
         return 1;
