@@ -13,9 +13,11 @@
 //    misses k - 1). The power-on's logo frame presents the logo and holds it on purpose (400 ms
 //    after a later power-on): that one frame, known as the frame in which the render state enters
 //    the logo, is left out of the frame times and of the missed refreshes and printed on a line of
-//    its own; every other long frame counts. Then the input-to-pixel latency: a datagram changing Speed (in D) on the bus
-//    -> the first changed pixel of the speed digits read back from the X server (XGetImage on the
-//    render window), p50 / p90 / p99 over the changes.
+//    its own; every other long frame counts. The power-on's frames also by phase (the logo
+//    fading out, the self test's phases), with the CPU time of each frame. Then the
+//    input-to-pixel latency: a datagram changing Speed (in D) on the bus -> the first changed
+//    pixel of the speed digits read back from the X server (XGetImage on the render window),
+//    p50 / p90 / p99 over the changes.
 // 3. Part 2 again in a child process with CLUSTER_FPS_CAP=0: the unpaced figures beside them.
 //
 //   bench_pace [--seconds S] [--changes N] [--cluster PATH]   (bench_pace --help)
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <spawn.h>
 #include <string>
@@ -80,13 +83,16 @@ void SleepS(double s) { OrvPlat_SleepUntilNs(OrvPlat_MonotonicNs() + (uint64_t)(
 
 /* ---- The pages, as a main board sends them ------------------------------------------------- */
 
-// Asks for an answer until the cluster reports the display state; false after timeoutS.
+// Asks for an answer until the cluster reports the display state; false after timeoutS. One
+// question every 20 ms: asked back to back, the questions and answers (each answer also shown in
+// the frame-entry window) kept a core busy during the very power-on whose frames are measured.
 bool WaitDisplayState(BusClient& bus, int state, double timeoutS)
 {
     const double end = NowS() + timeoutS;
     while (NowS() < end) {
         bus.Send(0x0E, {});  // carries no signal; every frame is answered
         if (bus.DisplayState(100) == state) return true;
+        SleepS(0.02);
     }
     return false;
 }
@@ -139,19 +145,31 @@ void SpeedInD(BusClient& bus, int speed) { bus.Send(0x00, {speed, 0x50, 0x00, 0x
 struct FrameSpan {
     uint64_t start, end;
     bool logoHold;  // the frame entered the power-on logo: it presents the logo and holds it
+    RenderState state;  // the render state the frame was drawn in
+    uint64_t cpuNs;     // CPU time of the render thread in the frame
+    uint64_t procNs;    // CPU time of the process in the frame (llvmpipe's threads, which draw, too)
 };
 std::mutex mBench_Lock;
 std::vector<FrameSpan> mBench_Frames;  // guarded by mBench_Lock
 
+uint64_t CpuNs(clockid_t clock)
+{
+    timespec t;
+    clock_gettime(clock, &t);
+    return (uint64_t)t.tv_sec * 1000000000ull + (uint64_t)t.tv_nsec;
+}
+
 void* TimedRender(void* argv)
 {
     const RenderState before = Render_GetState();
+    const uint64_t cpu0 = CpuNs(CLOCK_THREAD_CPUTIME_ID), proc0 = CpuNs(CLOCK_PROCESS_CPUTIME_ID);
     const uint64_t start = OrvPlat_MonotonicNs();
     Render(argv);
     const uint64_t end = OrvPlat_MonotonicNs();
+    const uint64_t cpu = CpuNs(CLOCK_THREAD_CPUTIME_ID) - cpu0, proc = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - proc0;
     const bool logoHold = before != POWER_ON_BMP_PLAYING && Render_GetState() == POWER_ON_BMP_PLAYING;
     std::lock_guard<std::mutex> guard(mBench_Lock);
-    mBench_Frames.push_back({start, end, logoHold});
+    mBench_Frames.push_back({start, end, logoHold, before, cpu, proc});
     return nullptr;
 }
 
@@ -172,9 +190,65 @@ double Quantile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, (size_t)(q * (double)v.size()))];
 }
 
+// Missed refreshes after frame i - 1: a gap between frame starts of k periods misses k - 1.
+long MissedAfter(const std::vector<FrameSpan>& frames, size_t i, double period)
+{
+    return std::max(0L, std::lround((double)(frames[i].start - frames[i - 1].start) / period) - 1);
+}
+
+// The power-on's frames by phase: the logo fading out, then the self test's phases by the time since
+// its first frame (its own clock adds the frame times, so a frame at a border may count to the
+// phase before). Per phase: frames, CPU per frame (the process's, llvmpipe's drawing threads
+// included, and the render thread's own), frame time p50 and max, and the refreshes missed after
+// its frames (the logo's designed hold left out).
+void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
+{
+    struct Phase {
+        const char* name;
+        int64_t untilMs;  // self-test time at which the phase ends
+        std::vector<double> ms;
+        double cpuMs = 0, procMs = 0;
+        long missed = 0;
+    };
+    Phase phases[] = {{"logo fading out", -1, {}},          {"self test: black", 733, {}},
+                      {"self test: background fading in", 1233, {}}, {"self test: steps", 3100, {}},
+                      {"self test: crossing over to the page", 3600, {}}, {"page", INT64_MAX, {}}};
+    const size_t phaseNum = sizeof phases / sizeof phases[0];
+    uint64_t selfTestStart = 0;
+    std::vector<Phase*> of(frames.size(), nullptr);
+    for (size_t i = 0; i < frames.size(); i++) {
+        const FrameSpan& f = frames[i];
+        if (f.logoHold) continue;
+        Phase* ph = nullptr;
+        if (f.state == POWER_ON_BMP_PLAYING) {
+            ph = &phases[0];
+        } else if (f.state == POWER_ON_STATE) {
+            if (selfTestStart == 0) selfTestStart = f.start;
+            const int64_t t = (int64_t)((f.start - selfTestStart) / 1000000);
+            for (size_t k = 1; k < phaseNum && ph == nullptr; k++)
+                if (t <= phases[k].untilMs) ph = &phases[k];
+        }
+        if (ph == nullptr) continue;
+        of[i] = ph;
+        ph->ms.push_back((double)(f.end - f.start) / 1e6);
+        ph->cpuMs += (double)f.cpuNs / 1e6;
+        ph->procMs += (double)f.procNs / 1e6;
+    }
+    for (size_t i = 1; fps && i < frames.size(); i++)
+        if (of[i - 1] != nullptr) of[i - 1]->missed += MissedAfter(frames, i, 1e9 / fps);
+    for (const Phase& ph : phases) {
+        if (ph.ms.empty()) continue;
+        const double n = (double)ph.ms.size();
+        fprintf(mOut, "    %-38s %4zu frames, CPU/frame %5.1f ms (render thread %4.1f), p50 %5.2f ms, max %6.2f ms, missed %ld\n",
+                ph.name, ph.ms.size(), ph.procMs / n, ph.cpuMs / n, Quantile(ph.ms, 0.5),
+                *std::max_element(ph.ms.begin(), ph.ms.end()), ph.missed);
+    }
+}
+
 // One row of the table: CPU, frames and their times over the window [fromNs, toNs]; the logo's
-// designed hold, when the window has it, on a line of its own below.
-void PrintRow(const char* page, double cpuS, uint64_t fromNs, uint64_t toNs, UInt32 fps)
+// designed hold, when the window has it, on a line of its own below, and with phases the frames
+// of a power-on by phase.
+void PrintRow(const char* page, double cpuS, uint64_t fromNs, uint64_t toNs, UInt32 fps, bool phases = false)
 {
     const std::vector<FrameSpan> frames = FramesBetween(fromNs, toNs);
     const double wall = (double)(toNs - fromNs) / 1e9;
@@ -187,19 +261,19 @@ void PrintRow(const char* page, double cpuS, uint64_t fromNs, uint64_t toNs, UIn
     }
     long missed = 0, holdMissed = 0;
     const double period = fps ? 1e9 / fps : 0;
-    for (size_t i = 1; fps && i < frames.size(); i++) {
-        const long gap = std::max(0L, std::lround((double)(frames[i].start - frames[i - 1].start) / period) - 1);
-        (frames[i - 1].logoHold ? holdMissed : missed) += gap;
-    }
+    for (size_t i = 1; fps && i < frames.size(); i++)
+        (frames[i - 1].logoHold ? holdMissed : missed) += MissedAfter(frames, i, period);
     char missedText[48] = "-";
     if (fps) snprintf(missedText, sizeof missedText, "%ld of %zu", missed, frames.size());
     fprintf(mOut, "  %-46s %6.1f %% %8.1f %8.2f %7.2f %7.2f  %s\n", page, 100.0 * cpuS / wall, (double)frames.size() / wall,
            Quantile(ms, 0.5), Quantile(ms, 0.99), ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()),
            missedText);
-    if (holdMs < 0) return;
-    fprintf(mOut, "  %-46s designed logo pause: the frame presenting the logo took %.1f ms", "", holdMs);
-    if (fps) fprintf(mOut, " and held %ld refreshes", holdMissed);
-    fprintf(mOut, "; left out of the row above\n");
+    if (holdMs >= 0) {
+        fprintf(mOut, "  %-46s designed logo pause: the frame presenting the logo took %.1f ms", "", holdMs);
+        if (fps) fprintf(mOut, " and held %ld refreshes", holdMissed);
+        fprintf(mOut, "; left out of the row above\n");
+    }
+    if (phases) PrintPowerOnPhases(frames, fps);
 }
 
 // Process CPU seconds and the window's ends while fn runs for seconds (fn(step) every 100 ms).
@@ -298,7 +372,7 @@ void InProcess(const Options& o, const char* argv0)
             bus.SendPowerOnP();
             WaitDisplayState(bus, HMI_DSP_ON, 60);
             PrintRow("later power-on: logo and self test", ProcCpuSeconds(getpid()) - cpu0, from,
-                     OrvPlat_MonotonicNs(), fps);
+                     OrvPlat_MonotonicNs(), fps, true);
         }
         SpeedInD(bus, 88);
         SleepS(1.5);

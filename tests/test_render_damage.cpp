@@ -556,6 +556,87 @@ TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
     glDeleteTextures(1, &clear.tex);
 }
 
+// One unchanged draw under the changes of a large rectangle is cached when it is a picture (a copy
+// costs a fraction of drawing it again), not when it is a colour clear. Here an opaque picture
+// over the whole screen, after a clear of depth only (as the page draws its background), under
+// translucent bands whose opacity changes every frame: the later frames start from the cache with
+// exactly the pixels of drawing every frame whole; a background whose texture gets new content is
+// drawn again, never copied from the cache; and of two bands the cache serves one and is not
+// taken back and forth between them.
+TEST_F(RenderDamage, OneUnchangedPictureUnderChangesIsCached)
+{
+    enum Lower { PICTURE, CLEAR, REUPLOAD, TWO_BANDS };
+    struct Case {
+        const char* name;
+        Lower lower;
+        int cachedFrom;  // first frame started from the cache, -1 never
+    };
+    const Case cases[] = {
+        {"an opaque picture over the whole screen", PICTURE, 2},
+        {"only a colour clear", CLEAR, -1},
+        {"the picture's texture gets new content in the fourth frame", REUPLOAD, 2},
+        {"two bands far apart", TWO_BANDS, 2},
+    };
+    const Recti screen = {0, 0, 1920, 720}, band = {0, 200, 1920, 200}, other = {300, 500, 900, 180};
+    Image background = {}, top = {};
+    top.tex = Pattern(0, 3);
+    GLint testFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &testFbo);
+    auto run = [&](const Case& c, bool record, bool kept, std::vector<RenderRecView>* views) {
+        std::vector<std::vector<uint8_t>> pictures;
+        RenderRec_SetEnabled(record ? 1 : 0);
+        background.tex = Solid(background.tex, 0x336699FF);
+        for (int f = 0; f < 6; f++) {
+            if (c.lower == REUPLOAD && f == 3) Solid(background.tex, 0x993366FF);
+            RenderRec_FrameBegin();
+            if (c.lower == CLEAR) {
+                RenderTestGl_Clear(0.4f, 0.2f, 0.1f);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            ShowBeginTexture();
+            if (c.lower != CLEAR) {
+                glDisable(GL_BLEND);
+                ShowDrawImageRect(&background, screen);
+                glEnable(GL_BLEND);
+            }
+            ShowTextureAlpha(0.1f * (GLfloat)f);
+            ShowDrawImageRect(&top, band);
+            if (c.lower == TWO_BANDS) ShowDrawImageRect(&top, other);
+            ShowTextureAlpha(0.0f);
+            ShowEndTexture();
+            std::vector<uint8_t> picture;
+            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            SwapGLBuffer();
+            RenderRec_FrameEnd();
+            if (!kept) RenderRec_TargetKept(0);
+            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            pictures.push_back(picture);
+            if (views != nullptr) views->push_back(*RenderRec_View());
+        }
+        return pictures;
+    };
+    for (const Case& c : cases)
+        for (bool kept : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (kept ? ", straight on the target" : ", through the retained framebuffer"));
+            std::vector<RenderRecView> views;
+            const std::vector<std::vector<uint8_t>> with = run(c, true, kept, &views);
+            const std::vector<std::vector<uint8_t>> without = run(c, false, kept, nullptr);
+            for (size_t f = 0; f < with.size(); f++) EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
+            for (int f = 2; f < 6; f++) {
+                // A new background is drawn in the fourth frame and cached in the fifth.
+                const bool anew = c.lower == REUPLOAD && (f == 3 || f == 4);
+                const bool cached = c.cachedFrom >= 0 && f >= c.cachedFrom && !anew;
+                EXPECT_EQ(views[f].fromLayers, cached ? 1 : 0) << "frame " << f;
+                // Taken once, in the second frame, and again only after the background changed.
+                EXPECT_EQ((bool)views[f].layersTaken, c.lower == REUPLOAD && f == 4) << "frame " << f;
+            }
+        }
+    glDeleteTextures(1, &background.tex);
+    glDeleteTextures(1, &top.tex);
+    glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
+}
+
 // The profiler's table of the driving page lists the elements that draw there, with their draws
 // and pixels, and elements that only hide themselves without draws.
 TEST(RenderProfile, DrivingPageTableListsItsElements)

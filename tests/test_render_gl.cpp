@@ -1,13 +1,16 @@
 // The drawing primitives and the picture and model loaders on a real GL context (software Mesa),
 // checked by reading pixels back: exact pixel coverage at -150, picture orientation, rotation,
-// faded side bands, inverted opacity, text cells, and textures and buffers made from files.
+// faded side bands, inverted opacity, two pictures cross-fading in one pass, text cells, and
+// textures and buffers made from files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "OrvRender/RenderFade.h"
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_BmpPool.h"
 #include "OrvRender/Res_Model.h"
@@ -233,6 +236,68 @@ TEST_F(RenderGl, InvertedOpacityFadesLinearly)
         EXPECT_NEAR(p[0], c.expect, 2) << c.inv;
     }
     glDeleteTextures(1, &tex);
+}
+
+// Two pictures cross-fading in one pass leave what the two drawn one after the other leave, up to
+// rounding (the two draws round each to 8 bits; 2 levels, as the golden pictures allow), whatever their opacities and wherever each one's rectangle lies, as long as both cover
+// the same screen pixels; rectangles that do not are refused and nothing is drawn. The pictures
+// vary in colour and opacity from texel to texel (filtered), over a coloured background.
+TEST_F(RenderGl, CrossFadeInOnePassMatchesTwoDraws)
+{
+    auto pattern = [](int seed) {
+        std::vector<uint8_t> px(8 * 8 * 4);
+        for (size_t i = 0; i < 64; i++) {
+            for (int c = 0; c < 3; c++) px[i * 4 + c] = (uint8_t)(seed * 53 + i * 29 + c * 71);
+            px[i * 4 + 3] = (uint8_t)(40 + (i * 37 + seed * 11) % 216);
+        }
+        GLuint tex = RenderTestGl_Texture(8, 8, GL_RGBA, px.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        return tex;
+    };
+    Image a = {}, b = {};
+    a.tex = pattern(1);
+    b.tex = pattern(2);
+    const Recti screen = {0, 0, 1920, 720};
+    struct Case {
+        const char* what;
+        Recti ra, rb;
+        float invA, invB;
+        bool oneDraw;
+    } cases[] = {
+        {"both half visible", screen, screen, 0.3f, 0.6f, true},
+        {"the first gone, the second whole", screen, screen, 1.0f, 0.0f, true},
+        {"the second gone", screen, screen, 0.2f, 1.0f, true},
+        {"each picture in its own rectangle past the screen's edges", {-300, 0, 2400, 720}, {0, -90, 1921, 900}, 0.4f,
+         0.5f, true},
+        {"rectangles covering other pixels", {100, 100, 400, 300}, {120, 100, 400, 300}, 0.4f, 0.5f, false},
+    };
+    RenderTestGl_ResetMatrices();
+    RenderTestGl_PageState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTestGl_Clear(0.2f, 0.4f, 0.6f);
+        DrawPicture(c.ra, a.tex, QuadTexCoords, c.invA);
+        DrawPicture(c.rb, b.tex, QuadTexCoords, c.invB);
+        const std::vector<uint8_t> two = RenderTestGl_Read(0, 0, 1920, 720);
+        RenderTestGl_Clear(0.2f, 0.4f, 0.6f);
+        const std::vector<uint8_t> background = RenderTestGl_Read(0, 0, 1920, 720);
+        ASSERT_EQ(RenderFade_Draw(&a, c.ra, c.invA, &b, c.rb, c.invB), c.oneDraw ? 1 : 0);
+        const std::vector<uint8_t> one = RenderTestGl_Read(0, 0, 1920, 720);
+        const std::vector<uint8_t>& expect = c.oneDraw ? two : background;
+        int worst = 0;
+        for (size_t i = 0; i < one.size(); i++)
+            if (i % 4 != 3) worst = std::max(worst, std::abs((int)one[i] - (int)expect[i]));
+        EXPECT_LE(worst, 2) << "largest difference in a colour channel";
+        GLint src = 0, dst = 0;
+        glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+        glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+        EXPECT_EQ(src, GL_SRC_ALPHA);
+        EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDeleteTextures(1, &a.tex);
+    glDeleteTextures(1, &b.tex);
+    RenderFade_Release();
 }
 
 TEST_F(RenderGl, MaskSpreadsOverItsPlaneRectangle)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "OrvRender/RenderFade.h"
 #include "OrvRender/RenderProfile.h"
 #include "OrvRender/RenderRecord.h"
 #include "OrvRender/RenderSeq.h"
@@ -185,6 +186,13 @@ static Int08 Render_ShownBox(const Image& img, const Recti& rect, GLint box[4])
     return 1;
 }
 
+// A picture's rectangle: at its own place, its size scaled by num/den (integer, truncated).
+static Recti Render_PngRect(Int32 id, Int32 wNum, Int32 wDen, Int32 hNum, Int32 hDen)
+{
+    const Image& img = pngImg[id];
+    return {img.ltx, img.lty, img.w * wNum / wDen, img.h * hNum / hDen};
+}
+
 // A picture at its own place, its size scaled by num/den (integer, truncated) on each axis, with
 // the given inverted opacity; drawn by the simple texture program. Pictures without a texture
 // are skipped. A picture with wide transparent margins (the self test's dials and glows are half
@@ -195,7 +203,7 @@ static void Render_DrawPng(Int32 id, GLfloat invAlpha, Int32 wNum = 1, Int32 wDe
 {
     if (pngStatus[id] != Png_TexGen) return;
     const Image& img = pngImg[id];
-    Recti rect = {img.ltx, img.lty, img.w * wNum / wDen, img.h * hNum / hDen};
+    Recti rect = Render_PngRect(id, wNum, wDen, hNum, hDen);
     GLint box[4];
     const Int08 trimmed = Render_ShownBox(img, rect, box);
     if (trimmed) {
@@ -212,6 +220,20 @@ static void Render_DrawPng(Int32 id, GLfloat invAlpha, Int32 wNum = 1, Int32 wDe
 static void Render_DrawPngScaled43(Int32 id, GLfloat invAlpha)
 {
     Render_DrawPng(id, invAlpha, 4, 3, 4, 3);
+}
+
+// The self test's background, width x 4.5, fading out (inverted opacity ownInv) under the page's
+// background, scaled 4/3, fading in (pageInv): both in one pass where they cover the same pixels,
+// which spares the frame one full-screen draw; else one after the other.
+static void Render_CrossFadeToPage(Int32 page, GLfloat ownInv, GLfloat pageInv)
+{
+    const Int32 own = PNG_check_background;
+    if (pngStatus[own] == Png_TexGen && pngStatus[page] == Png_TexGen &&
+        RenderFade_Draw(&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), ownInv, &pngImg[page],
+                        Render_PngRect(page, 4, 3, 4, 3), pageInv))
+        return;
+    Render_DrawPng(own, ownInv, 9, 2);
+    Render_DrawPngScaled43(page, pageInv);
 }
 
 // The background picture of the powered-on page, -1 for none: black while charging and at the
@@ -470,6 +492,7 @@ void* CleanUpRender(void*)
     DestroyPngResources(0, PNG_NUM);
     DestroyBmpPoolResouces();
     DestroyShaderResources();
+    RenderFade_Release();
     DestroyVboResources();
     RenderRec_Release();
     if (RenderProf_Enabled()) RenderProf_Print();
@@ -493,6 +516,30 @@ static void Render_SelfTestAhead(Int32 k)
         if (s >= kSelfTestLargeFrom) RenderSeq_Ahead(PNG_check_000 + s + kSelfTestLargeOffset);
         RenderSeq_Ahead(PNG_check_000 + s);
     }
+}
+
+// The self test's cross-fade drawn once while the logo stands, both pictures invisible, on one
+// pixel: a software renderer makes a program's code for the state it draws with on its first draw
+// (tens of milliseconds), which would otherwise fall on the first frame that cross-fades.
+static void Render_SelfTestCrossFadeWarmUp(void)
+{
+    const Int32 own = PNG_check_background;
+    const Int32 page = Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night;
+    if (pngStatus[own] != Png_TexGen || pngStatus[page] != Png_TexGen) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    RenderFade_Draw(&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), 1.0f, &pngImg[page],
+                    Render_PngRect(page, 4, 3, 4, 3), 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// What the self test needs ready while the logo stands (a restart has no self test): its first
+// steps decoded, its cross-fade's program made.
+static void Render_SelfTestPrepare(void)
+{
+    if (globReboot == 1) return;
+    Render_SelfTestAhead(0);
+    Render_SelfTestCrossFadeWarmUp();
 }
 
 static void Render_SelfTestAheadBehind(Int32 k)
@@ -552,16 +599,14 @@ Int08 Render_PwrOnBmpPlaying(void)
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
             Render_FrontLoad();
-            // The self test's first steps are decoded while the logo stands and fades (a restart
-            // has no self test).
-            if (globReboot != 1) Render_SelfTestAhead(0);
+            Render_SelfTestPrepare();
             OrvPlat_SleepMs(1000);
         } else {
             step = 0.001f;
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Render_DrawPng(PNG_logo, 0.0f);
             Render_Present();
-            if (globReboot != 1) Render_SelfTestAhead(0);
+            Render_SelfTestPrepare();
             OrvPlat_SleepMs(400);
         }
         return 1;
@@ -592,10 +637,10 @@ void ShowSelfTest(Int32 duration)
     } else if (duration <= SelfTest_Background) {
         Render_DrawPng(PNG_check_background, 0.0f, 9, 2);
     } else {
-        GLfloat fade = (GLfloat)(SelfTest_Disapear_Background - duration) / 500.0f;
-        Render_DrawPng(PNG_check_background, 1.0f - fade, 9, 2);
-        RenderProf_Step("background", Render_DrawPngScaled43,
-                        Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night, fade);
+        const GLfloat fade = (GLfloat)(SelfTest_Disapear_Background - duration) / 500.0f;
+        RenderProf_Step("cross-fade", Render_CrossFadeToPage,
+                        Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night,
+                        1.0f - fade, fade);
     }
 
     Int32 k = duration / 75;

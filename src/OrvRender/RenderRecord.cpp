@@ -545,8 +545,9 @@ RecBox RenderRec_DrawBox(const RecCmd& c)
 // The pixels a command replaces whole: a colour clear every pixel (under the replay's scissor);
 // a draw without blending and depth test whose four corners make an axis-aligned rectangle on the
 // window (a fan, or a strip across its diagonal) writes every pixel whose centre lies inside it.
-// Kept half a pixel inside the corners, so that rounding can only make it smaller. Empty for any
-// other command.
+// Only centres a sixteenth of a pixel inside the corners count, more than the corners' rounding
+// and the rasterizer's snapping to its sub-pixel grid (at least 4 bits) can move an edge, so that
+// a picture drawn over the whole screen covers it whole. Empty for any other command.
 RecBox RenderRec_CoverBox(const RecCmd& c)
 {
     if (c.st.kind == REC_CLEAR) return (c.st.clearMask & GL_COLOR_BUFFER_BIT) ? kScreenBox : kNoBox;
@@ -587,8 +588,10 @@ RecBox RenderRec_CoverBox(const RecCmd& c)
     // The two triangles share one edge: it must be a diagonal (opposite corners differ in both bits).
     const Int32 a = c.st.mode == GL_TRIANGLE_FAN ? k[0] : k[1], b = k[2];
     if ((a ^ b) != 3) return kNoBox;
-    RecBox box = {(Int32)std::ceil(x0 + 0.5), (Int32)std::ceil(y0 + 0.5), (Int32)std::floor(x1 - 0.5),
-                  (Int32)std::floor(y1 - 0.5)};
+    // Pixel i has its centre at i + 0.5.
+    const double inside = 1.0 / 16;
+    RecBox box = {(Int32)std::ceil(x0 + inside - 0.5), (Int32)std::ceil(y0 + inside - 0.5),
+                  (Int32)std::floor(x1 - inside - 0.5) + 1, (Int32)std::floor(y1 - inside - 0.5) + 1};
     box.x0 = std::max(box.x0, 0);
     box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, kScreenW);
@@ -1166,8 +1169,10 @@ namespace {
 
 /* ---- Layer cache ---------------------------------------------------------------------------- */
 
-// A rectangle smaller than this replays its layers about as quickly as it copies them; one with
-// fewer unchanged draws under its changes than this saves too little to be worth a copy.
+// A rectangle smaller than this replays its layers about as quickly as it copies them. Under its
+// changes it needs two unchanged draws, or one that is not a clear: a copy of the pixels costs a
+// fraction of any draw over them (on software Mesa a seventh of a full-screen picture drawn at 4/3
+// of its size), but about what a colour clear costs.
 const int64_t kLayerMinPixels = 128 * 128;
 const size_t kLayerMinDraws = 2;
 
@@ -1273,7 +1278,8 @@ size_t RenderRec_LayersBelow(const RecBox& r, size_t from, const std::vector<UIn
         layers++;
         end = i + 1;
     }
-    return layers >= kLayerMinDraws ? end : from;
+    const bool worth = layers >= kLayerMinDraws || (layers == 1 && cmds[from].st.kind != REC_CLEAR);
+    return worth ? end : from;
 }
 
 // Copies the rectangle's picture on fb, its draws from..end drawn, into the cache, with the draws.
@@ -1296,20 +1302,29 @@ struct RecLayerPass {
     size_t layerEnd;                   // RenderRec_LayerEnd of the frame, 0 when the cache is not its
     const std::vector<UInt08>* keptNow;
     bool taken;                        // the cache was taken in this present (once at most)
+    bool serves;                       // the cache serves a rectangle of this present: kept as it is
 };
 
+// The rectangle starts from the cached layers: they are the frame's there.
+bool RenderRec_LayersServe(const RecBox& r, size_t from, const RecLayerPass& p)
+{
+    return p.layerEnd > from && RecContains(mRec.layerBox, r);
+}
+
 // One rectangle, under its scissor: from the cached layers when they are the frame's there, else
-// from its first visible command, the cache taken on the way when its lower draws did not change.
+// from its first visible command, the cache taken on the way when its lower draws did not change
+// and the cache serves no other rectangle of the present (two rectangles would otherwise take it
+// from each other frame after frame, each take a copy that serves no one).
 Int32 RenderRec_ReplayRect(const RecBox& r, RecLayerPass& p)
 {
     const std::vector<RecCmd>& cmds = mRec.cur;
     const size_t from = RenderRec_FirstVisible(cmds, r);
-    if (p.layerEnd > from && RecContains(mRec.layerBox, r)) {
+    if (RenderRec_LayersServe(r, from, p)) {
         RenderRec_LayerCopy(p.fb, r, false);
         mRec.view.fromLayers++;
         return RenderRec_ReplayRange(cmds, &r, p.layerEnd, cmds.size());
     }
-    const size_t end = p.usable && !p.taken ? RenderRec_LayersBelow(r, from, *p.keptNow) : from;
+    const size_t end = p.usable && !p.taken && !p.serves ? RenderRec_LayersBelow(r, from, *p.keptNow) : from;
     Int32 drawn = RenderRec_ReplayRange(cmds, &r, from, end);
     if (end > from && RenderRec_TakeLayers(r, from, end, p.fb)) {
         p.layerEnd = end;
@@ -1324,8 +1339,10 @@ void RenderRec_ReplayRects(const std::vector<RecBox>& rects, bool whole, GLuint 
 {
     if (rects.empty()) return;
     RenderProfSection prof("(replay)");
-    RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow, false};
+    RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow, false, false};
     if (pass.usable) pass.layerEnd = RenderRec_LayerEnd(mRec.cur, fb);
+    for (size_t i = 0; pass.layerEnd > 0 && i < rects.size() && !pass.serves; i++)
+        pass.serves = RenderRec_LayersServe(rects[i], RenderRec_FirstVisible(mRec.cur, rects[i]), pass);
     for (const RecBox& r : rects)
         mRec.view.replayed += whole ? RenderRec_Replay(mRec.cur) : RenderRec_ReplayRect(r, pass);
     mRec.view.layersTaken = pass.taken;

@@ -17,12 +17,14 @@
  * present) takes them straight. Any other target gets them through a retained framebuffer, whose
  * whole picture is then copied to it; the retained picture is drawn whole again first when
  * rectangles went straight to the target since.
- * Layer cache: a large rectangle whose first draws (from the last one that covers it whole) stay
- * the same while a draw above them changes is, after those draws, copied into a cache framebuffer
+ * Layer cache: a large rectangle whose first draws (from the last one that covers it whole; two
+ * at least, or one that is not a clear) stay the same while a draw above them changes is, after
+ * those draws, copied into a cache framebuffer
  * of the screen's size, with copies of the draws that made it. A later rectangle inside it, in a
  * frame that draws there the same first draws, starts from that picture (one exact pixel copy) and
  * replays only the draws above them. Any other rectangle is replayed whole, and may take the cache
- * anew. Only in frames without depth tests, where the colour alone carries what a draw leaves.
+ * anew unless the cache serves another rectangle of the frame. Only in frames without depth tests,
+ * where the colour alone carries what a draw leaves.
  * A frame in which nothing changed costs the comparison only. CLUSTER_DAMAGE=0 turns recording
  * off: every call then draws at once.
  *
