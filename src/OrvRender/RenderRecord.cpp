@@ -545,8 +545,10 @@ RecBox RenderRec_DrawBox(const RecCmd& c)
 // The pixels a command replaces whole: a colour clear every pixel (under the replay's scissor);
 // a draw without blending and depth test whose four corners make an axis-aligned rectangle on the
 // window (a fan, or a strip across its diagonal) writes every pixel whose centre lies inside it.
-// Kept half a pixel inside the corners, so that rounding can only make it smaller. Empty for any
-// other command.
+// A centre must lie a sixteenth of a pixel inside the corners, more than a rasteriser moves a
+// corner when it snaps it to its sub-pixel grid, so that rounding can only make the box smaller; a
+// picture whose corners fall on pixel edges (the page background, the whole screen) covers every
+// pixel up to them. Empty for any other command.
 RecBox RenderRec_CoverBox(const RecCmd& c)
 {
     if (c.st.kind == REC_CLEAR) return (c.st.clearMask & GL_COLOR_BUFFER_BIT) ? kScreenBox : kNoBox;
@@ -587,8 +589,9 @@ RecBox RenderRec_CoverBox(const RecCmd& c)
     // The two triangles share one edge: it must be a diagonal (opposite corners differ in both bits).
     const Int32 a = c.st.mode == GL_TRIANGLE_FAN ? k[0] : k[1], b = k[2];
     if ((a ^ b) != 3) return kNoBox;
-    RecBox box = {(Int32)std::ceil(x0 + 0.5), (Int32)std::ceil(y0 + 0.5), (Int32)std::floor(x1 - 0.5),
-                  (Int32)std::floor(y1 - 0.5)};
+    const double inside = 1.0 / 16;
+    RecBox box = {(Int32)std::ceil(x0 - 0.5 + inside), (Int32)std::ceil(y0 - 0.5 + inside),
+                  (Int32)std::floor(x1 - 0.5 - inside) + 1, (Int32)std::floor(y1 - 0.5 - inside) + 1};
     box.x0 = std::max(box.x0, 0);
     box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, kScreenW);
