@@ -416,6 +416,40 @@ TEST_F(RenderDamage, UnpresentedDrawsAndRecordingOffDrawAtOnce)
     EXPECT_FALSE(RenderRec_View()->enabled);
 }
 
+// Within a recorded frame the blend state set by the render sources is only tracked, GL taking it
+// later: whether blending is source-over (which decides whether a picture's transparent margins
+// may be left out) is the state last set, in a recorded frame as outside one.
+TEST_F(RenderDamage, BlendStateAskedWithinAFrameIsTheOneLastSet)
+{
+    struct Case {
+        const char* name;
+        bool blend;
+        GLenum src, dst;
+        Int08 sourceOver;
+    };
+    const Case cases[] = {
+        {"source-over", true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, 1},
+        {"blending off", false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, 0},
+        {"additive", true, GL_SRC_ALPHA, GL_ONE, 0},
+        {"premultiplied", true, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 0},
+    };
+    for (bool recorded : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (recorded ? ", recorded" : ", drawn at once"));
+            RenderRec_SetEnabled(recorded ? 1 : 0);
+            // Each case starts from the opposite answer, so that a stale state shows.
+            if (c.sourceOver) glDisable(GL_BLEND);
+            else RenderTestGl_PageState();
+            RenderRec_FrameBegin();
+            (c.blend ? glEnable : glDisable)(GL_BLEND);
+            glBlendFunc(c.src, c.dst);
+            EXPECT_EQ(RenderRec_BlendsSourceOver(), c.sourceOver);
+            RenderRec_FrameEnd();
+            EXPECT_EQ(RenderRec_BlendsSourceOver(), c.sourceOver);
+        }
+    RenderTestGl_PageState();
+}
+
 // An 8 x 8 texture whose texels all differ in colour and opacity (seed picks the set), new or
 // uploaded again into tex: stretched over a band, a copy of the wrong pixels or one blended twice
 // shows.
