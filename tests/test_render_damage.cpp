@@ -271,25 +271,30 @@ TEST_F(RenderDamage, TextureChangedUnderARecordedDrawKeepsEachDrawsContent)
 // either way.
 TEST_F(RenderDamage, DrawsUnderAnOpaqueCoverAreNotDrawnAgain)
 {
-    const Recti moving = {200, 200, 40, 40}, moved = {210, 200, 40, 40}, cover = {100, 100, 400, 300},
-                far = {1500, 500, 40, 40}, near = {215, 205, 10, 10};
+    const Recti middle = {100, 100, 400, 300}, screen = {0, 0, 1920, 720}, far = {1500, 500, 40, 40},
+                near = {215, 205, 10, 10};
     struct Case {
         const char* name;
+        Recti cover;
         bool coverBlends;
+        Recti moving;    // moved 10 pixels to the right in the second frame
         Recti last;      // the frame's last picture, over or beside the cover
         bool lastDepth;  // drawn with the depth test on
         int replayed;    // clear, the moving picture, the cover, the last picture where it reaches
     };
     const Case cases[] = {
-        {"opaque cover", false, far, false, 1},
-        {"translucent cover", true, far, false, 3},
-        {"opaque cover, a depth test elsewhere", false, far, true, 1},
-        {"opaque cover, a depth test in the changed rectangle", false, near, true, 4},
+        {"opaque cover", middle, false, {200, 200, 40, 40}, far, false, 1},
+        {"translucent cover", middle, true, {200, 200, 40, 40}, far, false, 3},
+        {"opaque cover, a depth test elsewhere", middle, false, {200, 200, 40, 40}, far, true, 1},
+        {"opaque cover, a depth test in the changed rectangle", middle, false, {200, 200, 40, 40}, near, true, 4},
+        // The changed rectangle reaches the screen's edge, where the cover's corners lie.
+        {"opaque cover of the whole screen, a change in its corner", screen, false, {0, 0, 40, 40}, far, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Image top = mImg;
         top.tex = Solid(0, kGreen);
+        const Recti moving = c.moving, moved = {moving.x + 10, moving.y, moving.w, moving.h}, cover = c.cover;
         for (const Recti& m : {moving, moved}) {
             RenderRec_FrameBegin();
             RenderTestGl_Clear(0, 0, 0);
@@ -409,6 +414,40 @@ TEST_F(RenderDamage, UnpresentedDrawsAndRecordingOffDrawAtOnce)
     EXPECT_EQ(At(a.x + 5, a.y + 5), kBlack);
     EXPECT_EQ(RenderRec_View()->presents, presents);
     EXPECT_FALSE(RenderRec_View()->enabled);
+}
+
+// Within a recorded frame the blend state set by the render sources is only tracked, GL taking it
+// later: whether blending is source-over (which decides whether a picture's transparent margins
+// may be left out) is the state last set, in a recorded frame as outside one.
+TEST_F(RenderDamage, BlendStateAskedWithinAFrameIsTheOneLastSet)
+{
+    struct Case {
+        const char* name;
+        bool blend;
+        GLenum src, dst;
+        Int08 sourceOver;
+    };
+    const Case cases[] = {
+        {"source-over", true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, 1},
+        {"blending off", false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, 0},
+        {"additive", true, GL_SRC_ALPHA, GL_ONE, 0},
+        {"premultiplied", true, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 0},
+    };
+    for (bool recorded : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (recorded ? ", recorded" : ", drawn at once"));
+            RenderRec_SetEnabled(recorded ? 1 : 0);
+            // Each case starts from the opposite answer, so that a stale state shows.
+            if (c.sourceOver) glDisable(GL_BLEND);
+            else RenderTestGl_PageState();
+            RenderRec_FrameBegin();
+            (c.blend ? glEnable : glDisable)(GL_BLEND);
+            glBlendFunc(c.src, c.dst);
+            EXPECT_EQ(RenderRec_BlendsSourceOver(), c.sourceOver);
+            RenderRec_FrameEnd();
+            EXPECT_EQ(RenderRec_BlendsSourceOver(), c.sourceOver);
+        }
+    RenderTestGl_PageState();
 }
 
 // An 8 x 8 texture whose texels all differ in colour and opacity (seed picks the set), new or

@@ -165,13 +165,7 @@ static Int08 Render_ShownBox(const Image& img, const Recti& rect, GLint box[4])
     if (!RenderTune_On(RENDER_TUNE_TRIM_TRANSPARENT)) return 0;
     if (img.w <= 0 || img.h <= 0 || !ImageShownRect(&img, &shown)) return 0;
     if (shown.w == img.w && shown.h == img.h) return 0;
-    GLint src = 0, dst = 0, dstAlpha = 0;
-    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
-    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
-    if (!glIsEnabled(GL_BLEND) || src != GL_SRC_ALPHA || dst != GL_ONE_MINUS_SRC_ALPHA ||
-        dstAlpha != GL_ONE_MINUS_SRC_ALPHA)
-        return 0;
+    if (!RenderRec_BlendsSourceOver()) return 0;
     const double sx = (double)rect.w / img.w, sy = (double)rect.h / img.h;
     const double left = rect.x, bottom = 720 - (rect.y + rect.h);  // stored rows: bottom row first
     const Int32 mx = (Int32)std::ceil(sx) + 1, my = (Int32)std::ceil(sy) + 1;

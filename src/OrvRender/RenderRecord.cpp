@@ -139,6 +139,14 @@ struct RecProgramLocs {
     UInt32 attribsRead;  // the vertex attribute slots the program reads
 };
 
+// What the recorder knows of a program: its locations, looked up on its first draw, and the
+// uniform values set on it, in location order.
+struct RecProgram {
+    bool located = false;
+    RecProgramLocs locs = {-1, -1, -1, 0};
+    std::vector<RecUniform> uniforms;
+};
+
 // Object-space bounds of the positions one vertex layout reads from a buffer.
 struct RecBufferBounds {
     uint64_t offset;
@@ -188,8 +196,15 @@ struct Recorder {
     GLuint fbo = 0, color = 0, depth = 0;
     bool fboFailed = false;
     RecShadow sh;
-    std::unordered_map<GLuint, std::vector<RecUniform>> uniforms;  // per program
-    std::unordered_map<GLuint, RecProgramLocs> locs;
+    // While a frame is recorded, the state calls of the render sources are only tracked: GL needs
+    // the state when something is drawn or uploaded at once, and the replay sets its own. GL then
+    // lags the tracked state until the next catch-up (the end of a replay puts it back whole).
+    bool lagging = false;
+    std::vector<GLuint> laggingUniforms;  // programs whose uniform values GL lags
+    GLuint glProgram = 0;                 // the program GL has in use, lagging or not
+    UInt32 glAttribsOn = 0;               // the vertex attribute arrays GL has enabled
+    std::unordered_map<GLuint, RecProgram> programs;
+    RecProgram* shProgram = nullptr;  // the record of sh.program; null until asked for
     std::unordered_map<GLuint, RecBufferCopy> buffers;
     RecMarks texMarks, bufMarks;
     UInt32 frameStamp = 1;  // stepped when a new frame's draws start: the marks of the last one lapse
@@ -245,6 +260,32 @@ RecCmd RenderRec_NewCmd(void)
 
 /* ---- Shadow state --------------------------------------------------------------------------- */
 
+// The record of a program; the one in use is kept at hand, as every draw and uniform asks for it.
+RecProgram& RenderRec_Program(GLuint program)
+{
+    if (program == mRec.sh.program) {
+        if (mRec.shProgram == nullptr) mRec.shProgram = &mRec.programs[program];
+        return *mRec.shProgram;
+    }
+    return mRec.programs[program];
+}
+
+// A program's record goes (linked again or deleted): its locations and values no longer hold.
+void RenderRec_ForgetProgram(GLuint program)
+{
+    mRec.programs.erase(program);
+    mRec.shProgram = nullptr;
+}
+
+// The tracked enabled vertex attribute arrays, one bit each.
+UInt32 RenderRec_AttribsOn(void)
+{
+    UInt32 on = 0;
+    for (Int32 i = 0; i < kAttribs; i++)
+        if (mRec.sh.attribs[i].enabled) on |= 1u << i;
+    return on;
+}
+
 // Reads the state back from GL at the start of a frame: tests and tools set some of it with calls
 // the recorder does not see.
 void RenderRec_SyncShadow(void)
@@ -253,6 +294,7 @@ void RenderRec_SyncShadow(void)
     GLint v = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &v);
     s.program = (GLuint)v;
+    mRec.shProgram = nullptr;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &v);
     s.activeUnit = v - GL_TEXTURE0;
     for (Int32 u = 0; u < kUnits; u++) {
@@ -294,6 +336,10 @@ void RenderRec_SyncShadow(void)
         glGetVertexAttribPointerv(i, GL_VERTEX_ATTRIB_ARRAY_POINTER, &ptr);
         a = {size, (GLenum)type, (GLboolean)norm, stride, (GLuint)buf, ptr, e != 0};
     }
+    mRec.glProgram = s.program;
+    mRec.glAttribsOn = RenderRec_AttribsOn();
+    mRec.lagging = false;
+    mRec.laggingUniforms.clear();
 }
 
 void RenderRec_ApplyUniformValues(GLint loc, UInt08 kind, GLsizei count, const GLfloat* v)
@@ -313,7 +359,7 @@ void RenderRec_SetUniform(GLint loc, UInt08 kind, GLsizei count, const void* v)
 {
     if (loc < 0 || count <= 0) return;
     // Kept in location order, so that two draws with the same values capture the same bytes.
-    std::vector<RecUniform>& list = mRec.uniforms[mRec.sh.program];
+    std::vector<RecUniform>& list = RenderRec_Program(mRec.sh.program).uniforms;
     auto it = std::lower_bound(list.begin(), list.end(), loc, [](const RecUniform& u, GLint l) { return u.loc < l; });
     if (it == list.end() || it->loc != loc) it = list.insert(it, {loc, kind, count, {}});
     it->kind = kind;
@@ -326,11 +372,14 @@ void RenderRec_SetUniform(GLint loc, UInt08 kind, GLsizei count, const void* v)
 void RenderRec_RestoreState(const std::vector<GLuint>& programs)
 {
     const RecShadow& s = mRec.sh;
-    for (GLuint p : programs) {
-        if (p == 0) continue;
+    auto apply = [](GLuint p) {
         glUseProgram(p);
-        for (const RecUniform& u : mRec.uniforms[p]) RenderRec_ApplyUniform(u);
-    }
+        for (const RecUniform& u : RenderRec_Program(p).uniforms) RenderRec_ApplyUniform(u);
+    };
+    for (GLuint p : programs)
+        if (p != 0) apply(p);
+    for (GLuint p : mRec.laggingUniforms)
+        if (p != 0 && std::find(programs.begin(), programs.end(), p) == programs.end()) apply(p);
     glUseProgram(s.program);
     for (Int32 u = 0; u < kUnits; u++) {
         glActiveTexture(GL_TEXTURE0 + u);
@@ -358,14 +407,23 @@ void RenderRec_RestoreState(const std::vector<GLuint>& programs)
     glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
     glClearColor(s.clearColor[0], s.clearColor[1], s.clearColor[2], s.clearColor[3]);
     glClearDepth(s.clearDepth);
+    mRec.glProgram = s.program;
+    mRec.glAttribsOn = RenderRec_AttribsOn();
+    mRec.lagging = false;
+    mRec.laggingUniforms.clear();
+}
+
+// GL takes the tracked state when it lags it: before anything is drawn or uploaded at once.
+void RenderRec_CatchUp(void)
+{
+    if (mRec.lagging) RenderRec_RestoreState({});
 }
 
 /* ---- Screen rectangle of a draw ------------------------------------------------------------- */
 
-RecProgramLocs RenderRec_Locs(GLuint program)
+const RecProgramLocs& RenderRec_Locs(RecProgram& rp, GLuint program)
 {
-    auto it = mRec.locs.find(program);
-    if (it != mRec.locs.end()) return it->second;
+    if (rp.located) return rp.locs;
     RecProgramLocs l = {-1, -1, -1, 0};
     if (program != 0) {
         l = {glGetAttribLocation(program, "a_v3_vtx"), glGetUniformLocation(program, "u_mat4_prj"),
@@ -381,14 +439,15 @@ RecProgramLocs RenderRec_Locs(GLuint program)
             if (loc >= 0 && loc < kAttribs) l.attribsRead |= 1u << loc;
         }
     }
-    mRec.locs[program] = l;
-    return l;
+    rp.locs = l;
+    rp.located = true;
+    return rp.locs;
 }
 
-const GLfloat* RenderRec_Matrix(GLuint program, GLint loc)
+const GLfloat* RenderRec_Matrix(const RecProgram& rp, GLint loc)
 {
     if (loc < 0) return nullptr;
-    for (const RecUniform& u : mRec.uniforms[program])
+    for (const RecUniform& u : rp.uniforms)
         if (u.loc == loc && u.kind == REC_UM4FV) return u.v.data();
     return nullptr;
 }
@@ -478,9 +537,10 @@ bool RenderRec_EachVertex(const RecCmd& c, F f)
 // null when the program has no such matrices or the draw no position array.
 const RecCmdAttrib* RenderRec_PositionInput(const RecCmd& c, GLfloat m[16])
 {
-    const RecProgramLocs l = RenderRec_Locs(c.st.program);
-    const GLfloat* prj = RenderRec_Matrix(c.st.program, l.prj);
-    const GLfloat* mdv = RenderRec_Matrix(c.st.program, l.mdv);
+    RecProgram& rp = RenderRec_Program(c.st.program);
+    const RecProgramLocs& l = RenderRec_Locs(rp, c.st.program);
+    const GLfloat* prj = RenderRec_Matrix(rp, l.prj);
+    const GLfloat* mdv = RenderRec_Matrix(rp, l.mdv);
     const RecCmdAttrib* pos = nullptr;
     for (const RecCmdAttrib& a : c.attribs)
         if ((GLint)a.index == l.vtx) pos = &a;
@@ -503,12 +563,12 @@ RecBox RenderRec_ScissorBox(const RecState& st)
 
 // The window pixels a draw may touch: its positions through the program's matrices, one pixel
 // wider on each side (and half a wide line more); the whole screen when that cannot be known.
-RecBox RenderRec_DrawBox(const RecCmd& c)
+RecBox RenderRec_DrawBox(const RecCmd& c, const RecCmdAttrib* pos, const GLfloat m[16])
 {
     if (c.st.kind == REC_CLEAR) return kScreenBox;
-    RecBounds b;
-    const RecCmdAttrib* pos = RenderRec_PositionInput(c, b.m);
     if (pos == nullptr || pos->type != GL_FLOAT) return kScreenBox;
+    RecBounds b;
+    memcpy(b.m, m, sizeof b.m);
     b.vp = c.st.viewport;
     bool ok = true;
     if (pos->buffer != 0) {
@@ -545,17 +605,16 @@ RecBox RenderRec_DrawBox(const RecCmd& c)
 // The pixels a command replaces whole: a colour clear every pixel (under the replay's scissor);
 // a draw without blending and depth test whose four corners make an axis-aligned rectangle on the
 // window (a fan, or a strip across its diagonal) writes every pixel whose centre lies inside it.
-// Only centres a sixteenth of a pixel inside the corners count, more than the corners' rounding
-// and the rasterizer's snapping to its sub-pixel grid (at least 4 bits) can move an edge, so that
-// a picture drawn over the whole screen covers it whole. Empty for any other command.
-RecBox RenderRec_CoverBox(const RecCmd& c)
+// A centre must lie a sixteenth of a pixel inside the corners, more than a rasteriser moves a
+// corner when it snaps it to its sub-pixel grid, so that rounding can only make the box smaller; a
+// picture whose corners fall on pixel edges (the page background, the whole screen) covers every
+// pixel up to them. Empty for any other command.
+RecBox RenderRec_CoverBox(const RecCmd& c, const RecCmdAttrib* pos, const GLfloat m[16])
 {
     if (c.st.kind == REC_CLEAR) return (c.st.clearMask & GL_COLOR_BUFFER_BIT) ? kScreenBox : kNoBox;
     if (c.st.kind != REC_DRAW_ARRAYS || c.st.blend || c.st.depthTest || c.st.count != 4 || c.st.first != 0 ||
         (c.st.mode != GL_TRIANGLE_FAN && c.st.mode != GL_TRIANGLE_STRIP))
         return kNoBox;
-    GLfloat m[16];
-    const RecCmdAttrib* pos = RenderRec_PositionInput(c, m);
     if (pos == nullptr || pos->type != GL_FLOAT || pos->buffer != 0) return kNoBox;
     const size_t elem = (size_t)pos->size * 4, stride = pos->stride ? (size_t)pos->stride : elem;
     if (pos->bytes < 3 * stride + elem) return kNoBox;
@@ -588,10 +647,9 @@ RecBox RenderRec_CoverBox(const RecCmd& c)
     // The two triangles share one edge: it must be a diagonal (opposite corners differ in both bits).
     const Int32 a = c.st.mode == GL_TRIANGLE_FAN ? k[0] : k[1], b = k[2];
     if ((a ^ b) != 3) return kNoBox;
-    // Pixel i has its centre at i + 0.5.
     const double inside = 1.0 / 16;
-    RecBox box = {(Int32)std::ceil(x0 + inside - 0.5), (Int32)std::ceil(y0 + inside - 0.5),
-                  (Int32)std::floor(x1 - inside - 0.5) + 1, (Int32)std::floor(y1 - inside - 0.5) + 1};
+    RecBox box = {(Int32)std::ceil(x0 - 0.5 + inside), (Int32)std::ceil(y0 - 0.5 + inside),
+                  (Int32)std::floor(x1 - 0.5 - inside) + 1, (Int32)std::floor(y1 - 0.5 - inside) + 1};
     box.x0 = std::max(box.x0, 0);
     box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, kScreenW);
@@ -652,13 +710,23 @@ void RenderRec_Capture(RecCmd& c, UInt08 kind)
 // The uniforms of the draw's program, then every enabled vertex array the program reads (client
 // arrays copied up to the last vertex the draw uses; an array the program does not read may point
 // at memory long gone, and GL does not read it either).
+// Appends n bytes at *at and moves it past them.
+void RenderRec_Write(UInt08** at, const void* p, size_t n)
+{
+    memcpy(*at, p, n);
+    *at += n;
+}
+
 void RenderRec_CaptureInputs(RecCmd& c, UInt32 vertexEnd)
 {
-    const UInt32 read = RenderRec_Locs(c.st.program).attribsRead;
-    const std::vector<RecUniform>& uniforms = mRec.uniforms[c.st.program];
-    // Room for everything below at once: one allocation per draw, not one per value.
-    size_t need = c.data.size();
-    for (const RecUniform& u : uniforms) need += sizeof u.loc + sizeof u.kind + sizeof u.count + u.v.size() * sizeof(GLfloat);
+    RecProgram& rp = RenderRec_Program(c.st.program);
+    const UInt32 read = RenderRec_Locs(rp, c.st.program).attribsRead;
+    const std::vector<RecUniform>& uniforms = rp.uniforms;
+    // The uniforms are written in one go into room made for them at once: every draw of every
+    // frame takes them.
+    size_t uniformBytes = 0;
+    for (const RecUniform& u : uniforms) uniformBytes += sizeof u.loc + sizeof u.kind + sizeof u.count + u.v.size() * sizeof(GLfloat);
+    size_t need = c.data.size() + uniformBytes;
     for (Int32 i = 0; i < kAttribs; i++) {
         const RecAttrib& a = mRec.sh.attribs[i];
         if (a.enabled && (read & (1u << i)) && a.buffer == 0 && a.ptr != nullptr && vertexEnd > 0) {
@@ -668,11 +736,14 @@ void RenderRec_CaptureInputs(RecCmd& c, UInt32 vertexEnd)
     }
     c.data.reserve(need);
     c.attribs.reserve((size_t)__builtin_popcount(read));
+    const size_t start = c.data.size();
+    c.data.resize(start + uniformBytes);
+    UInt08* at = c.data.data() + start;
     for (const RecUniform& u : uniforms) {
-        RenderRec_PutData(c, &u.loc, sizeof u.loc);
-        RenderRec_PutData(c, &u.kind, sizeof u.kind);
-        RenderRec_PutData(c, &u.count, sizeof u.count);
-        RenderRec_PutData(c, u.v.data(), u.v.size() * sizeof(GLfloat));
+        RenderRec_Write(&at, &u.loc, sizeof u.loc);
+        RenderRec_Write(&at, &u.kind, sizeof u.kind);
+        RenderRec_Write(&at, &u.count, sizeof u.count);
+        RenderRec_Write(&at, u.v.data(), u.v.size() * sizeof(GLfloat));
     }
     c.st.uniformBytes = c.data.size();
     for (Int32 i = 0; i < kAttribs; i++) {
@@ -812,10 +883,8 @@ Int32 RenderRec_ReplayRange(const std::vector<RecCmd>& cmds, const RecBox* clip,
 {
     Int32 drawn = 0;
     if (from >= to) return drawn;
-    GLuint program = mRec.sh.program;
-    UInt32 enabled = 0;
-    for (Int32 i = 0; i < kAttribs; i++)
-        if (mRec.sh.attribs[i].enabled) enabled |= 1u << i;
+    GLuint program = mRec.glProgram;
+    UInt32 enabled = mRec.glAttribsOn;
     std::vector<GLuint> programs;  // the few programs the replay used, each once
     glEnable(GL_SCISSOR_TEST);
     RecBox scissored = {-1, -1, -1, -1};
@@ -850,10 +919,31 @@ void RenderRec_GoDirect(void)
     if (!mRec.recording || mRec.direct || mRec.fbo == 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, mRec.fbo);
     RenderRec_Replay(mRec.cur);
+    RenderRec_CatchUp();  // an empty list replays nothing
     mRec.direct = true;
 }
 
 bool RenderRec_Recording(void) { return mRec.recording && !mRec.direct; }
+
+// True when a tracked state call is only tracked, GL lagging until the next catch-up: while a frame
+// is recorded (a frame at rest tracked some seven hundred such calls, each of which GL would have
+// taken and the replay set again).
+bool RenderRec_Defer(void)
+{
+    if (!RenderRec_Recording()) return false;
+    mRec.lagging = true;
+    return true;
+}
+
+// The same for a uniform value of the program in use: that program's values are set again at the
+// catch-up.
+bool RenderRec_DeferUniform(void)
+{
+    if (!RenderRec_Defer()) return false;
+    std::vector<GLuint>& list = mRec.laggingUniforms;
+    if (std::find(list.begin(), list.end(), mRec.sh.program) == list.end()) list.push_back(mRec.sh.program);
+    return true;
+}
 
 // FNV-1a over the bytes that make two commands equal (the state is zero-filled, padding included),
 // taken eight bytes at a step: every draw of every frame is hashed, vertices and uniforms included,
@@ -891,8 +981,10 @@ void RenderRec_DropLayers(void)
 bool RenderRec_Take(RecCmd&& c)
 {
     const RecBox scissor = RenderRec_ScissorBox(c.st);
-    c.box = RecClip(RenderRec_DrawBox(c), scissor);
-    c.cover = RecClip(RenderRec_CoverBox(c), scissor);
+    GLfloat m[16];
+    const RecCmdAttrib* pos = c.st.kind == REC_CLEAR ? nullptr : RenderRec_PositionInput(c, m);
+    c.box = RecClip(RenderRec_DrawBox(c, pos, m), scissor);
+    c.cover = RecClip(RenderRec_CoverBox(c, pos, m), scissor);
     c.hash = RenderRec_Hash(c);
     if (RenderProf_Enabled()) {
         const RecBox& b = c.box;
@@ -900,6 +992,7 @@ bool RenderRec_Take(RecCmd&& c)
     }
     const bool now = !RenderRec_Recording();
     if (mRec.recording) mRec.cur.push_back(std::move(c));
+    if (now) RenderRec_CatchUp();
     return now;
 }
 
@@ -1135,6 +1228,7 @@ void RenderRec_FrameBegin(void)
         hooked = true;
     }
     if (!RenderRec_On()) return;
+    RenderRec_CatchUp();  // a frame begun without the end of the last one
     RenderRec_SyncShadow();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -1161,6 +1255,7 @@ void RenderRec_FrameEnd(void)
         RenderRec_Replay(mRec.cur);
         mRec.targetKept = false;  // the target now differs from the retained picture
     }
+    RenderRec_CatchUp();
     mRec.direct = false;
     RenderRec_NewFrameList();
 }
@@ -1423,8 +1518,8 @@ void RenderRec_Release(void)
     std::vector<RecCmd>().swap(mRec.cur);
     std::vector<RecCmd>().swap(mRec.prev);
     std::vector<RecCmd>().swap(mRec.spare);
-    decltype(mRec.uniforms)().swap(mRec.uniforms);
-    decltype(mRec.locs)().swap(mRec.locs);
+    decltype(mRec.programs)().swap(mRec.programs);
+    mRec.shProgram = nullptr;
     decltype(mRec.buffers)().swap(mRec.buffers);
     mRec.texMarks = RecMarks();
     mRec.bufMarks = RecMarks();
@@ -1446,6 +1541,22 @@ void RenderRec_SetEnabled(Int08 on)
 
 Int08 RenderRec_Enabled(void) { return RenderRec_On(); }
 
+Int08 RenderRec_BlendsSourceOver(void)
+{
+    // While a frame is recorded GL may lag the tracked state, which the replay draws with (one
+    // function for colour and alpha); otherwise GL holds it, whoever set it.
+    if (mRec.recording) {
+        const RecShadow& s = mRec.sh;
+        return s.blend && s.blendSrc == GL_SRC_ALPHA && s.blendDst == GL_ONE_MINUS_SRC_ALPHA;
+    }
+    GLint src = 0, dst = 0, dstAlpha = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
+    return glIsEnabled(GL_BLEND) && src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA &&
+           dstAlpha == GL_ONE_MINUS_SRC_ALPHA;
+}
+
 const RenderRecView* RenderRec_View(void)
 {
     mRec.view.enabled = RenderRec_On() && !mRec.fboFailed;
@@ -1463,11 +1574,11 @@ size_t RenderRec_KeptBytes(void)
     }
     for (const auto& b : mRec.buffers)
         n += sizeof(b) + b.second.bytes.capacity() + b.second.bounds.capacity() * sizeof(RecBufferBounds);
-    for (const auto& u : mRec.uniforms) {
-        n += sizeof(u) + u.second.capacity() * sizeof(RecUniform);
-        for (const RecUniform& v : u.second) n += v.v.capacity() * sizeof(GLfloat);
+    for (const auto& p : mRec.programs) {
+        n += sizeof(p) + p.second.uniforms.capacity() * sizeof(RecUniform);
+        for (const RecUniform& v : p.second.uniforms) n += v.v.capacity() * sizeof(GLfloat);
     }
-    n += mRec.locs.size() * sizeof(*mRec.locs.begin()) + mRec.texMarks.Bytes() + mRec.bufMarks.Bytes();
+    n += mRec.texMarks.Bytes() + mRec.bufMarks.Bytes();
     return n;
 }
 
@@ -1537,51 +1648,64 @@ void RenderRec_Clear(GLbitfield mask)
 
 void RenderRec_UseProgram(GLuint program)
 {
-    if (program != mRec.sh.program) RenderProf_ProgramSwitch();
+    if (program != mRec.sh.program) {
+        RenderProf_ProgramSwitch();
+        mRec.shProgram = nullptr;
+    }
     mRec.sh.program = program;
+    if (RenderRec_Defer()) return;
     glUseProgram(program);
+    mRec.glProgram = program;
 }
 
 void RenderRec_Uniform1f(GLint loc, GLfloat v)
 {
     RenderRec_SetUniform(loc, REC_U1F, 1, &v);
-    glUniform1f(loc, v);
+    if (!RenderRec_DeferUniform()) glUniform1f(loc, v);
 }
 
 void RenderRec_Uniform1i(GLint loc, GLint v)
 {
     RenderRec_SetUniform(loc, REC_U1I, 1, &v);
-    glUniform1i(loc, v);
+    if (!RenderRec_DeferUniform()) glUniform1i(loc, v);
 }
 
 void RenderRec_Uniform3fv(GLint loc, GLsizei count, const GLfloat* v)
 {
     RenderRec_SetUniform(loc, REC_U3FV, count, v);
-    glUniform3fv(loc, count, v);
+    if (!RenderRec_DeferUniform()) glUniform3fv(loc, count, v);
 }
 
 void RenderRec_Uniform4fv(GLint loc, GLsizei count, const GLfloat* v)
 {
     RenderRec_SetUniform(loc, REC_U4FV, count, v);
-    glUniform4fv(loc, count, v);
+    if (!RenderRec_DeferUniform()) glUniform4fv(loc, count, v);
 }
 
 void RenderRec_UniformMatrix4fv(GLint loc, GLsizei count, GLboolean transpose, const GLfloat* v)
 {
     // Transposed matrices are not used by the render sources; they are kept as given.
     RenderRec_SetUniform(loc, REC_UM4FV, count, v);
-    glUniformMatrix4fv(loc, count, transpose, v);
+    if (!RenderRec_DeferUniform()) glUniformMatrix4fv(loc, count, transpose, v);
 }
 
 void RenderRec_EnableVertexAttribArray(GLuint index)
 {
-    if (index < (GLuint)kAttribs) mRec.sh.attribs[index].enabled = true;
+    if (index < (GLuint)kAttribs) {
+        mRec.sh.attribs[index].enabled = true;
+        if (RenderRec_Defer()) return;
+        mRec.glAttribsOn |= 1u << index;
+    }
     glEnableVertexAttribArray(index);
 }
 
 void RenderRec_DisableVertexAttribArray(GLuint index)
 {
-    if (index < (GLuint)kAttribs) mRec.sh.attribs[index].enabled = false;
+    if (index < (GLuint)kAttribs) {
+        mRec.sh.attribs[index].enabled = false;
+        if (RenderRec_Defer()) return;
+        mRec.glAttribsOn &= ~(1u << index);
+    }
     glDisableVertexAttribArray(index);
 }
 
@@ -1596,6 +1720,9 @@ void RenderRec_VertexAttribPointer(GLuint index, GLint size, GLenum type, GLbool
         a.stride = stride;
         a.buffer = mRec.sh.arrayBuf;
         a.ptr = ptr;
+        if (RenderRec_Defer()) return;
+    } else {
+        RenderRec_CatchUp();  // GL takes the array from the buffer it has bound
     }
     glVertexAttribPointer(index, size, type, norm, stride, ptr);
 }
@@ -1616,13 +1743,21 @@ bool* RenderRec_Cap(GLenum cap)
 
 void RenderRec_Enable(GLenum cap)
 {
-    if (bool* b = RenderRec_Cap(cap)) *b = true;
+    bool* b = RenderRec_Cap(cap);
+    if (b != nullptr) {
+        *b = true;
+        if (RenderRec_Defer()) return;
+    }
     glEnable(cap);
 }
 
 void RenderRec_Disable(GLenum cap)
 {
-    if (bool* b = RenderRec_Cap(cap)) *b = false;
+    bool* b = RenderRec_Cap(cap);
+    if (b != nullptr) {
+        *b = false;
+        if (RenderRec_Defer()) return;
+    }
     glDisable(cap);
 }
 
@@ -1630,58 +1765,62 @@ void RenderRec_Scissor(GLint x, GLint y, GLsizei w, GLsizei h)
 {
     const GLint box[4] = {x, y, w, h};
     memcpy(mRec.sh.scissor, box, sizeof box);
-    glScissor(x, y, w, h);
+    if (!RenderRec_Defer()) glScissor(x, y, w, h);
 }
 
 void RenderRec_BlendFunc(GLenum src, GLenum dst)
 {
     mRec.sh.blendSrc = src;
     mRec.sh.blendDst = dst;
-    glBlendFunc(src, dst);
+    if (!RenderRec_Defer()) glBlendFunc(src, dst);
 }
 
 void RenderRec_DepthFunc(GLenum func)
 {
     mRec.sh.depthFunc = func;
-    glDepthFunc(func);
+    if (!RenderRec_Defer()) glDepthFunc(func);
 }
 
 void RenderRec_ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 {
     const GLfloat c[4] = {r, g, b, a};
     memcpy(mRec.sh.clearColor, c, sizeof c);
-    glClearColor(r, g, b, a);
+    if (!RenderRec_Defer()) glClearColor(r, g, b, a);
 }
 
 void RenderRec_ClearDepth(GLdouble depth)
 {
     mRec.sh.clearDepth = (GLfloat)depth;
-    glClearDepth(depth);
+    if (!RenderRec_Defer()) glClearDepth(depth);
 }
 
 void RenderRec_LineWidth(GLfloat width)
 {
     mRec.sh.lineWidth = width;
-    glLineWidth(width);
+    if (!RenderRec_Defer()) glLineWidth(width);
 }
 
 void RenderRec_Viewport(GLint x, GLint y, GLsizei w, GLsizei h)
 {
     const GLint v[4] = {x, y, w, h};
     memcpy(mRec.sh.viewport, v, sizeof v);
-    glViewport(x, y, w, h);
+    if (!RenderRec_Defer()) glViewport(x, y, w, h);
 }
 
 void RenderRec_ActiveTexture(GLenum unit)
 {
     mRec.sh.activeUnit = (GLint)(unit - GL_TEXTURE0);
-    glActiveTexture(unit);
+    if (!RenderRec_Defer()) glActiveTexture(unit);
 }
 
 void RenderRec_BindTexture(GLenum target, GLuint tex)
 {
-    if (target == GL_TEXTURE_2D && mRec.sh.activeUnit >= 0 && mRec.sh.activeUnit < kUnits)
+    if (target == GL_TEXTURE_2D && mRec.sh.activeUnit >= 0 && mRec.sh.activeUnit < kUnits) {
         mRec.sh.tex[mRec.sh.activeUnit] = tex;
+        if (RenderRec_Defer()) return;
+    } else {
+        RenderRec_CatchUp();  // bound on the unit GL has active
+    }
     glBindTexture(target, tex);
 }
 
@@ -1689,6 +1828,7 @@ void RenderRec_BindBuffer(GLenum target, GLuint buf)
 {
     if (target == GL_ARRAY_BUFFER) mRec.sh.arrayBuf = buf;
     if (target == GL_ELEMENT_ARRAY_BUFFER) mRec.sh.elemBuf = buf;
+    if ((target == GL_ARRAY_BUFFER || target == GL_ELEMENT_ARRAY_BUFFER) && RenderRec_Defer()) return;
     glBindBuffer(target, buf);
 }
 
@@ -1721,6 +1861,7 @@ void RenderRec_BufferChanges(GLuint buf)
 void RenderRec_TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei w, GLsizei h, GLint border,
                           GLenum format, GLenum type, const void* px)
 {
+    RenderRec_CatchUp();
     RenderRec_TextureChanges(RenderRec_BoundTexture());
     glTexImage2D(target, level, internalFormat, w, h, border, format, type, px);
 }
@@ -1728,30 +1869,35 @@ void RenderRec_TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsi
 void RenderRec_TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format,
                              GLenum type, const void* px)
 {
+    RenderRec_CatchUp();
     RenderRec_TextureChanges(RenderRec_BoundTexture());
     glTexSubImage2D(target, level, x, y, w, h, format, type, px);
 }
 
 void RenderRec_TexParameteri(GLenum target, GLenum name, GLint value)
 {
+    RenderRec_CatchUp();
     RenderRec_TextureChanges(RenderRec_BoundTexture());
     glTexParameteri(target, name, value);
 }
 
 void RenderRec_TexParameterfv(GLenum target, GLenum name, const GLfloat* values)
 {
+    RenderRec_CatchUp();
     RenderRec_TextureChanges(RenderRec_BoundTexture());
     glTexParameterfv(target, name, values);
 }
 
 void RenderRec_GenerateMipmap(GLenum target)
 {
+    RenderRec_CatchUp();
     RenderRec_TextureChanges(RenderRec_BoundTexture());
     glGenerateMipmap(target);
 }
 
 void RenderRec_DeleteTextures(GLsizei n, const GLuint* textures)
 {
+    RenderRec_CatchUp();
     for (GLsizei i = 0; i < n; i++) {
         RenderRec_TextureChanges(textures[i]);
         for (Int32 u = 0; u < kUnits; u++)
@@ -1762,6 +1908,7 @@ void RenderRec_DeleteTextures(GLsizei n, const GLuint* textures)
 
 void RenderRec_BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
 {
+    RenderRec_CatchUp();
     const GLuint buf = target == GL_ARRAY_BUFFER ? mRec.sh.arrayBuf
                        : target == GL_ELEMENT_ARRAY_BUFFER ? mRec.sh.elemBuf : 0;
     if (buf != 0) {
@@ -1777,6 +1924,7 @@ void RenderRec_BufferData(GLenum target, GLsizeiptr size, const void* data, GLen
 
 void RenderRec_DeleteBuffers(GLsizei n, const GLuint* buffers)
 {
+    RenderRec_CatchUp();
     for (GLsizei i = 0; i < n; i++) {
         RenderRec_BufferChanges(buffers[i]);
         mRec.buffers.erase(buffers[i]);
@@ -1790,16 +1938,16 @@ void RenderRec_DeleteBuffers(GLsizei n, const GLuint* buffers)
 
 void RenderRec_LinkProgram(GLuint program)
 {
-    mRec.locs.erase(program);
-    mRec.uniforms.erase(program);  // a linked program starts with its uniforms at 0
+    RenderRec_CatchUp();
+    RenderRec_ForgetProgram(program);  // a linked program starts with its uniforms at 0
     RenderRec_DropLayers();        // its draws may look alike and draw otherwise
     glLinkProgram(program);
 }
 
 void RenderRec_DeleteProgram(GLuint program)
 {
-    mRec.locs.erase(program);
-    mRec.uniforms.erase(program);
+    RenderRec_CatchUp();
+    RenderRec_ForgetProgram(program);
     RenderRec_DropLayers();
     glDeleteProgram(program);
 }

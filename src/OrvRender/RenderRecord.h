@@ -4,8 +4,9 @@
  * render sources (glDrawArrays, glDrawElements, glClear) do not draw: each is kept with
  * everything it draws from (program and uniform values, textures with a content version, vertex
  * arrays, client arrays copied, blend, depth and scissor state) and the screen rectangle it covers
- * (within its scissor, under which it is also drawn again). State calls and resource calls
- * (texture and buffer uploads, shader builds) still run at once; an upload steps the content
+ * (within its scissor, under which it is also drawn again). State calls are only tracked: GL takes
+ * the tracked state when something is drawn or uploaded at once, and after every replay. Resource
+ * calls (texture and buffer uploads, shader builds) still run at once; an upload steps the content
  * version of what it changes. At the present the frame's list is compared with
  * the list of the previous presented frame: the rectangles of the draws that differ, appear or
  * vanish make the damage. The two lists are matched in order (the longest common run of equal
@@ -93,6 +94,9 @@ void RenderRec_SetEnabled(Int08 on);
 Int08 RenderRec_Enabled(void);
 /* What the last present did. */
 const RenderRecView* RenderRec_View(void);
+/* 1 when blending is on with source-over factors (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), as the
+ * render sources last set it: tracked while a frame is recorded, read from GL otherwise. */
+Int08 RenderRec_BlendsSourceOver(void);
 /* Bytes of memory the recorder keeps between frames: the recorded draws (those of the layer
  * cache included), the uniform values it saw and its copies of vertex and index buffers. */
 size_t RenderRec_KeptBytes(void);

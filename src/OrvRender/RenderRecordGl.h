@@ -3,8 +3,10 @@
  * every render source that draws or uploads; the recorder's own source does not include it.
  *
  * Draws and clears are recorded while a frame is recorded and run at once otherwise; state calls
- * run at once and are tracked; uploads and deletions run at once and step the content version of
- * the texture or buffer they change. */
+ * are tracked, and reach GL at once only outside a recorded frame (within one GL takes them before
+ * the next draw or upload made at once, and a render source that reads GL state back asks the
+ * recorder instead); uploads and deletions run at once and step the content version of the
+ * texture or buffer they change. */
 #ifndef RENDER_RECORD_GL_H
 #define RENDER_RECORD_GL_H
 
