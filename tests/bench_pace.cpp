@@ -14,7 +14,8 @@
 //    after a later power-on): that one frame, known as the frame in which the render state enters
 //    the logo, is left out of the frame times and of the missed refreshes and printed on a line of
 //    its own; every other long frame counts. The power-on's frames also by phase (the logo
-//    fading out, the self test's phases), with the CPU time of each frame. Then the
+//    fading out, the self test's phases), with the CPU time of each frame and the frames whose
+//    redraw on the window started from the recorder's layer cache. Then the
 //    input-to-pixel latency: a datagram changing Speed (in D) on the bus -> the first changed
 //    pixel of the speed digits read back from the X server (XGetImage on the render window),
 //    p50 / p90 / p99 over the changes.
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "OrvRender/Render.h"
+#include "OrvRender/RenderRecord.h"
 #include "OrvTask/AppTasks.h"
 #include "OrvTask/CduCommunication.h"
 #include "Protocol/MainBoard_IIC_App.h"
@@ -148,6 +150,7 @@ struct FrameSpan {
     RenderState state;  // the render state the frame was drawn in
     uint64_t cpuNs;     // CPU time of the render thread in the frame
     uint64_t procNs;    // CPU time of the process in the frame (llvmpipe's threads, which draw, too)
+    bool fromLayers;    // the frame's present started a rectangle from the recorder's layer cache
 };
 std::mutex mBench_Lock;
 std::vector<FrameSpan> mBench_Frames;  // guarded by mBench_Lock
@@ -162,14 +165,17 @@ uint64_t CpuNs(clockid_t clock)
 void* TimedRender(void* argv)
 {
     const RenderState before = Render_GetState();
+    const UInt32 presents = RenderRec_View()->presents;
     const uint64_t cpu0 = CpuNs(CLOCK_THREAD_CPUTIME_ID), proc0 = CpuNs(CLOCK_PROCESS_CPUTIME_ID);
     const uint64_t start = OrvPlat_MonotonicNs();
     Render(argv);
     const uint64_t end = OrvPlat_MonotonicNs();
     const uint64_t cpu = CpuNs(CLOCK_THREAD_CPUTIME_ID) - cpu0, proc = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - proc0;
     const bool logoHold = before != POWER_ON_BMP_PLAYING && Render_GetState() == POWER_ON_BMP_PLAYING;
+    const RenderRecView* rec = RenderRec_View();  // this frame's present, when it went through the recorder
+    const bool fromLayers = rec->presents != presents && rec->fromLayers > 0;
     std::lock_guard<std::mutex> guard(mBench_Lock);
-    mBench_Frames.push_back({start, end, logoHold, before, cpu, proc});
+    mBench_Frames.push_back({start, end, logoHold, before, cpu, proc, fromLayers});
     return nullptr;
 }
 
@@ -196,11 +202,14 @@ long MissedAfter(const std::vector<FrameSpan>& frames, size_t i, double period)
     return std::max(0L, std::lround((double)(frames[i].start - frames[i - 1].start) / period) - 1);
 }
 
-// The power-on's frames by phase: the logo fading out, then the self test's phases by the time since
-// its first frame (its own clock adds the frame times, so a frame at a border may count to the
-// phase before). Per phase: frames, CPU per frame (the process's, llvmpipe's drawing threads
-// included, and the render thread's own), frame time p50 and max, and the refreshes missed after
-// its frames (the logo's designed hold left out).
+// The power-on's frames by phase: the logo fading out, then the self test's phases by the self
+// test's own clock, which adds the frame times from the frame that ends the logo and draws the
+// first self-test picture: at a frame's start it reads the time since the start of the frame
+// before that one (to the tick's millisecond, while no frame takes over 100 ms), so that the frame
+// in which a phase begins counts to that phase. Per phase: frames, CPU per frame (the process's, llvmpipe's drawing threads
+// included, and the render thread's own), frame time p50 and max, the refreshes missed after
+// its frames (the logo's designed hold left out), and the frames that started from the layer cache
+// (bench_render_damage counts them offscreen; here they are the window's).
 void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
 {
     struct Phase {
@@ -209,12 +218,15 @@ void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
         std::vector<double> ms;
         double cpuMs = 0, procMs = 0;
         long missed = 0;
+        int fromLayers = 0;
     };
     Phase phases[] = {{"logo fading out", -1, {}},          {"self test: black", 733, {}},
                       {"self test: background fading in", 1233, {}}, {"self test: steps", 3100, {}},
                       {"self test: crossing over to the page", 3600, {}}, {"page", INT64_MAX, {}}};
     const size_t phaseNum = sizeof phases / sizeof phases[0];
     uint64_t selfTestStart = 0;
+    for (size_t i = 0; i < frames.size() && selfTestStart == 0; i++)
+        if (frames[i].state == POWER_ON_STATE) selfTestStart = frames[i >= 2 ? i - 2 : i].start;
     std::vector<Phase*> of(frames.size(), nullptr);
     for (size_t i = 0; i < frames.size(); i++) {
         const FrameSpan& f = frames[i];
@@ -223,7 +235,6 @@ void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
         if (f.state == POWER_ON_BMP_PLAYING) {
             ph = &phases[0];
         } else if (f.state == POWER_ON_STATE) {
-            if (selfTestStart == 0) selfTestStart = f.start;
             const int64_t t = (int64_t)((f.start - selfTestStart) / 1000000);
             for (size_t k = 1; k < phaseNum && ph == nullptr; k++)
                 if (t <= phases[k].untilMs) ph = &phases[k];
@@ -233,15 +244,17 @@ void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
         ph->ms.push_back((double)(f.end - f.start) / 1e6);
         ph->cpuMs += (double)f.cpuNs / 1e6;
         ph->procMs += (double)f.procNs / 1e6;
+        ph->fromLayers += f.fromLayers;
     }
     for (size_t i = 1; fps && i < frames.size(); i++)
         if (of[i - 1] != nullptr) of[i - 1]->missed += MissedAfter(frames, i, 1e9 / fps);
     for (const Phase& ph : phases) {
         if (ph.ms.empty()) continue;
         const double n = (double)ph.ms.size();
-        fprintf(mOut, "    %-38s %4zu frames, CPU/frame %5.1f ms (render thread %4.1f), p50 %5.2f ms, max %6.2f ms, missed %ld\n",
+        fprintf(mOut, "    %-38s %4zu frames, CPU/frame %5.1f ms (render thread %4.1f), p50 %5.2f ms, max %6.2f ms, missed %ld, "
+                "%d from the layer cache\n",
                 ph.name, ph.ms.size(), ph.procMs / n, ph.cpuMs / n, Quantile(ph.ms, 0.5),
-                *std::max_element(ph.ms.begin(), ph.ms.end()), ph.missed);
+                *std::max_element(ph.ms.begin(), ph.ms.end()), ph.missed, ph.fromLayers);
     }
 }
 
