@@ -85,24 +85,12 @@ const OrvCliProgram kProgram = {
     "  --version   the program's version\n",
 };
 
-// -1 to go on, else the exit status (help, version, usage error).
-int ParseArgs(int argc, char** argv, long* frames)
-{
-    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
-    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
-    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
-    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 100000, frames))
-        return OrvCli_Fail(&kProgram, "FRAMES takes 1..100000, not '%s'", argv[optind]);
-    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     long framesArg = 30;
-    const int status = ParseArgs(argc, argv, &framesArg);
+    const int status = OrvCli_ParseOneNumber(&kProgram, argc, argv, "FRAMES", 1, 100000, &framesArg);
     if (status >= 0) return status;
     const int frames = (int)framesArg;
     if (!RenderTestGl_OpenBesideRes(argv[0])) return 1;

@@ -49,4 +49,10 @@ int OrvCli_Common(const OrvCliProgram* prog, int c, char* const* argv);
  * beyond a long. */
 int OrvCli_ParseLong(const char* text, long min, long max, long* out);
 
+/* The whole command line of a program whose one argument, besides the shared options, is an
+ * optional whole number called name, in [min, max]: stores it in out when given. Returns -1 to go
+ * on, else the exit status to end with (help, version, a usage error). */
+int OrvCli_ParseOneNumber(const OrvCliProgram* prog, int argc, char** argv, const char* name, long min, long max,
+                          long* out);
+
 #endif

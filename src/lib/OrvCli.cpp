@@ -84,3 +84,15 @@ int OrvCli_ParseLong(const char* text, long min, long max, long* out)
     *out = value;
     return 1;
 }
+
+int OrvCli_ParseOneNumber(const OrvCliProgram* prog, int argc, char** argv, const char* name, long min, long max,
+                          long* out)
+{
+    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
+    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
+    if (c != -1) return OrvCli_Common(prog, c, argv);
+    if (optind < argc && !OrvCli_ParseLong(argv[optind], min, max, out))
+        return OrvCli_Fail(prog, "%s takes %ld..%ld, not '%s'", name, min, max, argv[optind]);
+    if (argc - optind > 1) return OrvCli_Fail(prog, "one %s, not '%s' too", name, argv[optind + 1]);
+    return -1;
+}

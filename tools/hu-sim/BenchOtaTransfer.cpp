@@ -50,25 +50,13 @@ const OrvCliProgram kProgram = {
     "  --version   the program's version\n",
 };
 
-// -1 to go on, else the exit status (help, version, usage error).
-int ParseArgs(int argc, char** argv, long* megabytes)
-{
-    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
-    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
-    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
-    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1, 1024, megabytes))
-        return OrvCli_Fail(&kProgram, "MEGABYTES takes 1..1024, not '%s'", argv[optind]);
-    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one MEGABYTES, not '%s' too", argv[optind + 1]);
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     long megabytesArg = 64;
-    const int status = ParseArgs(argc, argv, &megabytesArg);
+    const int status = OrvCli_ParseOneNumber(&kProgram, argc, argv, "MEGABYTES", 1, 1024, &megabytesArg);
     if (status >= 0) return status;
     const size_t megabytes = (size_t)megabytesArg;
     const size_t piece = 1 << 20;

@@ -168,25 +168,13 @@ const OrvCliProgram kProgram = {
     "  --version   the program's version\n",
 };
 
-// -1 to go on, else the exit status (help, version, usage error).
-int ParseArgs(int argc, char** argv, long* frames)
-{
-    static const struct option longOptions[] = {ORV_CLI_STD_OPTIONS, {nullptr, 0, nullptr, 0}};
-    const int c = getopt_long(argc, argv, ":h", longOptions, nullptr);
-    if (c != -1) return OrvCli_Common(&kProgram, c, argv);
-    if (optind < argc && !OrvCli_ParseLong(argv[optind], 1000, 100000000, frames))
-        return OrvCli_Fail(&kProgram, "FRAMES takes 1000..100000000, not '%s'", argv[optind]);
-    if (argc - optind > 1) return OrvCli_Fail(&kProgram, "one FRAMES, not '%s' too", argv[optind + 1]);
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     long frames = 200000;
-    const int status = ParseArgs(argc, argv, &frames);
+    const int status = OrvCli_ParseOneNumber(&kProgram, argc, argv, "FRAMES", 1000, 100000000, &frames);
     if (status >= 0) return status;
     MB_IIC_SetInitialValue();
     if (MB_BUS_Open("[::1]:0") != 0) return 1;
