@@ -37,12 +37,21 @@ grab normal
 "$bin/hu-sim" --port "$hu_port" "$root/tools/hu-sim/scenarios/voice_assistant.json" >"$out/hu-sim.log" 2>&1 &
 husim=$!
 pids+=($husim)
-# Each state as hu-sim sends it (CDUrecording), grabbed a moment later.
+# Grabs the panel as $1 until the figure stands there or 0.6 s (paced) have passed: the figure grows
+# in over frames, so a loaded machine shows it later.
+grab_figure() {
+  local until=$(($(date +%s%N) + 600000000 * pace))
+  until grab "$1" && [ "$(blue_pixels "$out/panel-$1.png")" -ge 1000 ]; do
+    [ "$(date +%s%N)" -lt "$until" ] || return 0
+  done
+}
+# Each state as hu-sim sends it (CDUrecording), grabbed from a moment later (each stands 0.9 s at
+# least).
 states=(5:wakeup 1:listening 2:recognizing 3:speaking)
 for s in "${states[@]}"; do
   wait_for "$out/hu-sim.log" 20 "\"CDUrecording\":\"${s%%:*}\""
-  settle 0.6
-  grab "${s#*:}"
+  settle 0.3
+  grab_figure "${s#*:}"
 done
 # Switched off: once its exit has played the figure leaves the panel.
 wait_for "$out/hu-sim.log" 20 '"enable":"0"'
