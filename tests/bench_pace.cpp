@@ -48,6 +48,7 @@
 #include "support/BusClient.h"
 #include "support/LoopbackPort.h"
 #include "support/ProcCpu.h"
+#include "support/SelfTestPhases.h"
 #include "support/XDriver.h"
 
 extern char** environ;
@@ -213,17 +214,17 @@ long MissedAfter(const std::vector<FrameSpan>& frames, size_t i, double period)
 void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
 {
     struct Phase {
-        const char* name;
+        std::string name;
         int64_t untilMs;  // self-test time at which the phase ends
         std::vector<double> ms;
         double cpuMs = 0, procMs = 0;
         long missed = 0;
         int fromLayers = 0;
     };
-    Phase phases[] = {{"logo fading out", -1, {}},          {"self test: black", 733, {}},
-                      {"self test: background fading in", 1233, {}}, {"self test: steps", 3100, {}},
-                      {"self test: crossing over to the page", 3600, {}}, {"page", INT64_MAX, {}}};
-    const size_t phaseNum = sizeof phases / sizeof phases[0];
+    std::vector<Phase> phases = {{"logo fading out", -1, {}}};
+    for (const SelfTestPhase& p : kSelfTestPhases) phases.push_back({std::string("self test: ") + p.name, p.untilMs, {}});
+    phases.push_back({"page", INT64_MAX, {}});
+    const size_t phaseNum = phases.size();
     uint64_t selfTestStart = 0;
     for (size_t i = 0; i < frames.size() && selfTestStart == 0; i++)
         if (frames[i].state == POWER_ON_STATE) selfTestStart = frames[i >= 2 ? i - 2 : i].start;
@@ -253,7 +254,7 @@ void PrintPowerOnPhases(const std::vector<FrameSpan>& frames, UInt32 fps)
         const double n = (double)ph.ms.size();
         fprintf(mOut, "    %-38s %4zu frames, CPU/frame %5.1f ms (render thread %4.1f), p50 %5.2f ms, max %6.2f ms, missed %ld, "
                 "%d from the layer cache\n",
-                ph.name, ph.ms.size(), ph.procMs / n, ph.cpuMs / n, Quantile(ph.ms, 0.5),
+                ph.name.c_str(), ph.ms.size(), ph.procMs / n, ph.cpuMs / n, Quantile(ph.ms, 0.5),
                 *std::max_element(ph.ms.begin(), ph.ms.end()), ph.missed, ph.fromLayers);
     }
 }

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "OrvRender/Render.h"
 #include "Protocol/MainBoard_IIC_App.h"
@@ -20,6 +21,7 @@
 #include "lib/OrvCli.h"
 #include "support/BenchScript.h"
 #include "support/RenderTestGl.h"
+#include "support/SelfTestPhases.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -82,15 +84,13 @@ static void MeasureSelfTest(bool damage)
 {
     struct Phase {
         const char* name;
-        UInt32 untilMs;  // self-test time at which the phase ends
-        int frames;
-        double ms, maxMs, cpuMs, share;
-        int fromLayers;  // frames that started a rectangle from the layer cache
+        int64_t untilMs;  // self-test time at which the phase ends
+        int frames = 0;
+        double ms = 0, maxMs = 0, cpuMs = 0, share = 0;
+        int fromLayers = 0;  // frames that started a rectangle from the layer cache
     };
-    Phase phases[] = {{"black", 733, 0, 0, 0, 0, 0, 0},
-                      {"its background fading in", 1233, 0, 0, 0, 0, 0, 0},
-                      {"the steps", 3100, 0, 0, 0, 0, 0, 0},
-                      {"crossing over to the page", 3600, 0, 0, 0, 0, 0, 0}};
+    std::vector<Phase> phases;
+    for (const SelfTestPhase& p : kSelfTestPhases) phases.push_back({p.name, p.untilMs});
     RenderRec_SetEnabled(damage ? 1 : 0);
     BenchScript_RunAll({"frame 00 00 50 00 7D 04 40 05 00"});
     if (!FramesUntil([] { return Render_GetState() == POWER_OFF_STATE; }, 300)) return;
