@@ -238,53 +238,61 @@ TEST_F(RenderGl, InvertedOpacityFadesLinearly)
     glDeleteTextures(1, &tex);
 }
 
-// Two pictures cross-fading in one pass leave what the two drawn one after the other leave, up to
-// rounding (the two draws round each to 8 bits; 2 levels, as the golden pictures allow), whatever their opacities and wherever each one's rectangle lies, as long as both cover
-// the same screen pixels; rectangles that do not are refused and nothing is drawn. The pictures
-// vary in colour and opacity from texel to texel (filtered), over a coloured background.
-TEST_F(RenderGl, CrossFadeInOnePassMatchesTwoDraws)
+// Two pictures cross-fading over an opaque third in one pass leave what the three drawn one after
+// the other leave, up to rounding (the three draws round each to 8 bits; 2 levels, as the golden
+// pictures allow), whatever their opacities and wherever each one's rectangle lies, as long as all
+// cover the same screen pixels; rectangles that do not are refused and nothing is drawn. The two
+// fading pictures vary in colour and opacity from texel to texel (filtered).
+TEST_F(RenderGl, CrossFadeInOnePassMatchesThreeDraws)
 {
-    auto pattern = [](int seed) {
+    auto pattern = [](int seed, bool opaque) {
         std::vector<uint8_t> px(8 * 8 * 4);
         for (size_t i = 0; i < 64; i++) {
             for (int c = 0; c < 3; c++) px[i * 4 + c] = (uint8_t)(seed * 53 + i * 29 + c * 71);
-            px[i * 4 + 3] = (uint8_t)(40 + (i * 37 + seed * 11) % 216);
+            px[i * 4 + 3] = opaque ? 255 : (uint8_t)(40 + (i * 37 + seed * 11) % 216);
         }
         GLuint tex = RenderTestGl_Texture(8, 8, GL_RGBA, px.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         return tex;
     };
-    Image a = {}, b = {};
-    a.tex = pattern(1);
-    b.tex = pattern(2);
+    Image base = {}, a = {}, b = {};
+    base.tex = pattern(3, true);
+    a.tex = pattern(1, false);
+    b.tex = pattern(2, false);
     const Recti screen = {0, 0, 1920, 720};
     struct Case {
         const char* what;
-        Recti ra, rb;
+        Recti rbase, ra, rb;
         float invA, invB;
         bool oneDraw;
     } cases[] = {
-        {"both half visible", screen, screen, 0.3f, 0.6f, true},
-        {"the first gone, the second whole", screen, screen, 1.0f, 0.0f, true},
-        {"the second gone", screen, screen, 0.2f, 1.0f, true},
-        {"each picture in its own rectangle past the screen's edges", {-300, 0, 2400, 720}, {0, -90, 1921, 900}, 0.4f,
-         0.5f, true},
-        {"rectangles covering other pixels", {100, 100, 400, 300}, {120, 100, 400, 300}, 0.4f, 0.5f, false},
+        {"both half visible", screen, screen, screen, 0.3f, 0.6f, true},
+        {"the first gone, the second whole", screen, screen, screen, 1.0f, 0.0f, true},
+        {"both gone", screen, screen, screen, 1.0f, 1.0f, true},
+        {"the second gone", screen, screen, screen, 0.2f, 1.0f, true},
+        {"each picture in its own rectangle past the screen's edges", {-40, -20, 2000, 760}, {-300, 0, 2400, 720},
+         {0, -90, 1921, 900}, 0.4f, 0.5f, true},
+        {"fading pictures covering other pixels", {100, 100, 400, 300}, {100, 100, 400, 300}, {120, 100, 400, 300},
+         0.4f, 0.5f, false},
+        {"the base covering other pixels", {100, 90, 400, 300}, {100, 100, 400, 300}, {100, 100, 400, 300}, 0.4f,
+         0.5f, false},
     };
     RenderTestGl_ResetMatrices();
     RenderTestGl_PageState();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RenderTestGl_Clear(0.2f, 0.4f, 0.6f);
+        DrawPicture(c.rbase, base.tex, QuadTexCoords, 0.0f);
         DrawPicture(c.ra, a.tex, QuadTexCoords, c.invA);
         DrawPicture(c.rb, b.tex, QuadTexCoords, c.invB);
-        const std::vector<uint8_t> two = RenderTestGl_Read(0, 0, 1920, 720);
+        const std::vector<uint8_t> three = RenderTestGl_Read(0, 0, 1920, 720);
         RenderTestGl_Clear(0.2f, 0.4f, 0.6f);
         const std::vector<uint8_t> background = RenderTestGl_Read(0, 0, 1920, 720);
-        ASSERT_EQ(RenderFade_Draw(&a, c.ra, c.invA, &b, c.rb, c.invB), c.oneDraw ? 1 : 0);
+        const RenderFade_Layer lb = {&base, c.rbase, 0.0f}, la = {&a, c.ra, c.invA}, lc = {&b, c.rb, c.invB};
+        ASSERT_EQ(RenderFade_Draw(&lb, &la, &lc), c.oneDraw ? 1 : 0);
         const std::vector<uint8_t> one = RenderTestGl_Read(0, 0, 1920, 720);
-        const std::vector<uint8_t>& expect = c.oneDraw ? two : background;
+        const std::vector<uint8_t>& expect = c.oneDraw ? three : background;
         int worst = 0;
         for (size_t i = 0; i < one.size(); i++)
             if (i % 4 != 3) worst = std::max(worst, std::abs((int)one[i] - (int)expect[i]));
@@ -292,11 +300,11 @@ TEST_F(RenderGl, CrossFadeInOnePassMatchesTwoDraws)
         GLint src = 0, dst = 0;
         glGetIntegerv(GL_BLEND_SRC_RGB, &src);
         glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
         EXPECT_EQ(src, GL_SRC_ALPHA);
         EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glDeleteTextures(1, &a.tex);
-    glDeleteTextures(1, &b.tex);
+    for (GLuint tex : {base.tex, a.tex, b.tex}) glDeleteTextures(1, &tex);
     RenderFade_Release();
 }
 

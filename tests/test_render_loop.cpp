@@ -432,7 +432,7 @@ TEST_F(RenderLoop, SelfTestBackgroundPhases)
     PowerOnToNormalPage();  // every self-test picture loaded
     auto level = [](Int32 duration) {
         RenderTestGl_Clear(0, 0, 0);
-        ShowSelfTest(duration);
+        ShowSelfTest(duration, -1);
         uint32_t p = PixelAt(300, 300);
         return Red(p) + Green(p) + Blue(p);
     };

@@ -216,16 +216,22 @@ static void Render_DrawPngScaled43(Int32 id, GLfloat invAlpha)
     Render_DrawPng(id, invAlpha, 4, 3, 4, 3);
 }
 
-// The self test's background, width x 4.5, fading out (inverted opacity ownInv) under the page's
-// background, scaled 4/3, fading in (pageInv): both in one pass where they cover the same pixels,
-// which spares the frame one full-screen draw; else one after the other.
-static void Render_CrossFadeToPage(Int32 page, GLfloat ownInv, GLfloat pageInv)
+// The self test's background, width x 4.5, fading out (inverted opacity ownInv) and the page's
+// background, scaled 4/3, fading in (pageInv), both over the page background under (-1 for none),
+// scaled 4/3 too: in one pass where the three cover the same pixels and under is opaque, which
+// spares the frame two full-screen draws; else one after the other.
+static void Render_CrossFadeToPage(Int32 under, Int32 page, GLfloat ownInv, GLfloat pageInv)
 {
     const Int32 own = PNG_check_background;
-    if (pngStatus[own] == Png_TexGen && pngStatus[page] == Png_TexGen &&
-        RenderFade_Draw(&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), ownInv, &pngImg[page],
-                        Render_PngRect(page, 4, 3, 4, 3), pageInv))
-        return;
+    const bool oneDraw = under >= 0 && pngStatus[under] == Png_TexGen && IsOpaqueImage(&pngImg[under]) &&
+                         pngStatus[own] == Png_TexGen && pngStatus[page] == Png_TexGen;
+    if (oneDraw) {
+        const RenderFade_Layer base = {&pngImg[under], Render_PngRect(under, 4, 3, 4, 3), 0.0f};
+        const RenderFade_Layer fading = {&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), ownInv};
+        const RenderFade_Layer coming = {&pngImg[page], Render_PngRect(page, 4, 3, 4, 3), pageInv};
+        if (RenderFade_Draw(&base, &fading, &coming)) return;
+    }
+    if (under >= 0) Render_DrawPngScaled43(under, 0.0f);
     Render_DrawPng(own, ownInv, 9, 2);
     Render_DrawPngScaled43(page, pageInv);
 }
@@ -512,18 +518,26 @@ static void Render_SelfTestAhead(Int32 k)
     }
 }
 
-// The self test's cross-fade drawn once while the logo stands, both pictures invisible, on one
-// pixel: a software renderer makes a program's code for the state it draws with on its first draw
-// (tens of milliseconds), which would otherwise fall on the first frame that cross-fades.
+// The page background the self test crosses over to, and the one under its whole second half.
+static Int32 Render_SelfTestPageBackground(void)
+{
+    return Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night;
+}
+static Int32 Render_SelfTestUnderBackground(void)
+{
+    return Render_BackgroundId(0, SelfTest_Total_Duration, 0, Render_NightMode());
+}
+
+// The self test's cross-fade drawn once while the logo stands, on one pixel that a colour clear
+// then restores: a software renderer makes a program's code for the state it draws with on its
+// first draw (tens of milliseconds), which would otherwise fall on the first frame that
+// cross-fades.
 static void Render_SelfTestCrossFadeWarmUp(void)
 {
-    const Int32 own = PNG_check_background;
-    const Int32 page = Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night;
-    if (pngStatus[own] != Png_TexGen || pngStatus[page] != Png_TexGen) return;
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    RenderFade_Draw(&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), 1.0f, &pngImg[page],
-                    Render_PngRect(page, 4, 3, 4, 3), 1.0f);
+    Render_CrossFadeToPage(Render_SelfTestUnderBackground(), Render_SelfTestPageBackground(), 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -618,7 +632,15 @@ Int08 Render_PwrOnBmpPlaying(void)
 
 /* ---- Self test ---------------------------------------------------------------------------- */
 
-void ShowSelfTest(Int32 duration)
+// While the self test crosses over to the page it draws the page background under it itself, in
+// one pass with its two fading pictures.
+static Int08 Render_SelfTestCrossesOver(Int32 duration)
+{
+    return pngStatus[PNG_check_000] == Png_TexGen && duration > SelfTest_Background &&
+           duration <= SelfTest_Total_Duration;
+}
+
+void ShowSelfTest(Int32 duration, Int32 under)
 {
     if (pngStatus[PNG_check_000] != Png_TexGen) return;
     glActiveTexture(GL_TEXTURE0);
@@ -632,9 +654,8 @@ void ShowSelfTest(Int32 duration)
         Render_DrawPng(PNG_check_background, 0.0f, 9, 2);
     } else {
         const GLfloat fade = (GLfloat)(SelfTest_Disapear_Background - duration) / 500.0f;
-        RenderProf_Step("cross-fade", Render_CrossFadeToPage,
-                        Render_NightMode() ? PNG_ui3_basic_bg_backing_night : PNG_ui3_basic_bg_parking_night,
-                        1.0f - fade, fade);
+        RenderProf_Step("cross-fade", Render_CrossFadeToPage, under, Render_SelfTestPageBackground(), 1.0f - fade,
+                        fade);
     }
 
     Int32 k = duration / 75;
@@ -774,7 +795,9 @@ void Render_PwrOnState(void)
         const GLfloat* c = nightMode ? mRender_ClearNight : mRender_ClearNormal;
         glClearColor(c[0], c[1], c[2], c[3]);
     }
-    if (background >= 0) RenderProf_Step("background", Render_DrawPngScaled43, background, 0.0f);
+    if (selfTest) selfTestDuration += mFrameTimeMs;
+    if (background >= 0 && !(selfTest && Render_SelfTestCrossesOver(selfTestDuration)))
+        RenderProf_Step("background", Render_DrawPngScaled43, background, 0.0f);
 
     // Scene.
     const UInt08 radarAlarm = OrvShared_Load(RadarAlarm);
@@ -801,8 +824,7 @@ void Render_PwrOnState(void)
         }
 
         if (selfTest) {
-            selfTestDuration += mFrameTimeMs;
-            RenderProf_Step("self test", ShowSelfTest, selfTestDuration);
+            RenderProf_Step("self test", ShowSelfTest, selfTestDuration, background);
             goto end;
         }
 

@@ -24,8 +24,10 @@ void Render_PwrOnState(void);
 void Render_PwrOffState(void);
 /* The power-off animation: clears the screen once; always 0 (finished). */
 Int08 Render_PwrOffBmpPlaying(void);
-/* The self-test animation at duration milliseconds (0..3600; other values draw nothing). */
-void ShowSelfTest(Int32 duration);
+/* The self-test animation at duration milliseconds (0..3600; other values draw nothing). under is
+ * the page background beneath it (-1 for none): from 3100 ms on the self test draws it itself, in
+ * one pass with the two backgrounds that cross-fade over it, and the caller leaves it out. */
+void ShowSelfTest(Int32 duration, Int32 under);
 
 /* Self-test timing in milliseconds. */
 enum {

@@ -1,4 +1,4 @@
-// The cross-fade program: built on first use, its handles, and the one-pass draw of two pictures.
+// The cross-fade program: built on first use, its handles, and the one-pass draw of three pictures.
 #include "OrvRender/RenderFade.h"
 
 #include <GL/glew.h>
@@ -17,9 +17,9 @@ const char* const kFadeFp = "./Res/shader/prog_texture_cross_fade.fp";
 struct FadeProgram {
     Int08 requested;  // a build was tried since start or the last clean-up (a failure is not retried)
     UInt32 prog;      // 0xFFFFFFFF while not built
-    GLint mdv, prj, txc2, tex, tex2, alp, alp2, vtx, txc;
+    GLint mdv, prj, txc2, txc3, tex, tex2, tex3, alp, alp2, vtx, txc;
 };
-FadeProgram mFade = {0, 0xFFFFFFFF, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+FadeProgram mFade = {0, 0xFFFFFFFF, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 bool RenderFade_Build(void)
 {
@@ -34,8 +34,10 @@ bool RenderFade_Build(void)
     mFade.mdv = glGetUniformLocation(p, "u_mat4_mdv");
     mFade.prj = glGetUniformLocation(p, "u_mat4_prj");
     mFade.txc2 = glGetUniformLocation(p, "u_v4_txc_2");
+    mFade.txc3 = glGetUniformLocation(p, "u_v4_txc_3");
     mFade.tex = glGetUniformLocation(p, "u_sam_tex");
     mFade.tex2 = glGetUniformLocation(p, "u_sam_tex_2");
+    mFade.tex3 = glGetUniformLocation(p, "u_sam_tex_3");
     mFade.alp = glGetUniformLocation(p, "u_flt_inv_alpha");
     mFade.alp2 = glGetUniformLocation(p, "u_flt_inv_alpha_2");
     mFade.vtx = glGetAttribLocation(p, "a_v3_vtx");
@@ -52,39 +54,64 @@ Recti RenderFade_OnScreen(const Recti& r)
     return {x0, y0, x1, y1};
 }
 
+bool RenderFade_SamePixels(const Recti& r, const Recti& s)
+{
+    const Recti a = RenderFade_OnScreen(r), b = RenderFade_OnScreen(s);
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && s.w > 0 && s.h > 0;
+}
+
+// Where a picture drawn in rect is sampled, from the coordinates (s, t) of the quad drawn in quad
+// (t = 0 is a rectangle's bottom edge): scale in the first two, offset in the last two.
+void RenderFade_TexCoordsFrom(const Recti& quad, const Recti& rect, GLfloat out[4])
+{
+    out[0] = (GLfloat)quad.w / (GLfloat)rect.w;
+    out[1] = (GLfloat)quad.h / (GLfloat)rect.h;
+    out[2] = (GLfloat)(quad.x - rect.x) / (GLfloat)rect.w;
+    out[3] = (GLfloat)((rect.y + rect.h) - (quad.y + quad.h)) / (GLfloat)rect.h;
+}
+
+void RenderFade_Bind(GLenum unit, GLuint tex)
+{
+    glActiveTexture(unit);
+    glBindTexture(GL_TEXTURE_2D, tex);
+}
+
 }  // namespace
 
-Int08 RenderFade_Draw(const Image* a, Recti ra, Flt32 invA, const Image* b, Recti rb, Flt32 invB)
+Int08 RenderFade_Draw(const RenderFade_Layer* base, const RenderFade_Layer* a, const RenderFade_Layer* b)
 {
-    const Recti sa = RenderFade_OnScreen(ra), sb = RenderFade_OnScreen(rb);
-    if (sa.x != sb.x || sa.y != sb.y || sa.w != sb.w || sa.h != sb.h || rb.w <= 0 || rb.h <= 0) return 0;
-    if (a->tex == 0xFFFFFFFFu || b->tex == 0xFFFFFFFFu || !RenderFade_Build()) return 0;
+    if (!RenderFade_SamePixels(a->rect, b->rect) || !RenderFade_SamePixels(a->rect, base->rect)) return 0;
+    for (const RenderFade_Layer* l : {base, a, b})
+        if (l->img->tex == 0xFFFFFFFFu) return 0;
+    if (!RenderFade_Build()) return 0;
 
-    // b's coordinates where the quad of a samples (s, t): t = 0 is a rectangle's bottom edge.
-    const GLfloat txc2[4] = {(GLfloat)ra.w / (GLfloat)rb.w, (GLfloat)ra.h / (GLfloat)rb.h,
-                             (GLfloat)(ra.x - rb.x) / (GLfloat)rb.w,
-                             (GLfloat)((rb.y + rb.h) - (ra.y + ra.h)) / (GLfloat)rb.h};
+    GLfloat txc2[4], txc3[4];
+    RenderFade_TexCoordsFrom(a->rect, b->rect, txc2);
+    RenderFade_TexCoordsFrom(a->rect, base->rect, txc3);
     glUseProgram(mFade.prog);
     ShowUploadMatrices(mFade.prj, mFade.mdv);
     glUniform4fv(mFade.txc2, 1, txc2);
+    glUniform4fv(mFade.txc3, 1, txc3);
     glUniform1i(mFade.tex, 0);
     glUniform1i(mFade.tex2, 1);
-    glUniform1f(mFade.alp, invA);
-    glUniform1f(mFade.alp2, invB);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, b->tex);
+    glUniform1i(mFade.tex3, 2);
+    glUniform1f(mFade.alp, a->inv);
+    glUniform1f(mFade.alp2, b->inv);
+    RenderFade_Bind(GL_TEXTURE1, b->img->tex);
+    RenderFade_Bind(GL_TEXTURE2, base->img->tex);
     glActiveTexture(GL_TEXTURE0);
     glEnableVertexAttribArray(mFade.vtx);
     glEnableVertexAttribArray(mFade.txc);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawGlPicRect(SHOW_Z, &ra, mFade.vtx, mFade.txc, QuadTexCoords, a->tex);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    Recti quad = a->rect;
+    DrawGlPicRect(SHOW_Z, &quad, mFade.vtx, mFade.txc, QuadTexCoords, a->img->tex);
+    glEnable(GL_BLEND);
     glDisableVertexAttribArray(mFade.vtx);
     glDisableVertexAttribArray(mFade.txc);
-    // Unit 1 emptied: the recorder tells later draws apart by the textures of both units, and
-    // they do not sample this one.
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    // Units 1 and 2 emptied: the recorder tells later draws apart by the textures of every unit,
+    // and they do not sample these.
+    RenderFade_Bind(GL_TEXTURE2, 0);
+    RenderFade_Bind(GL_TEXTURE1, 0);
     glActiveTexture(GL_TEXTURE0);
     return 1;
 }

@@ -18,7 +18,7 @@
 namespace {
 
 const Int32 kScreenW = 1920, kScreenH = 720;
-const Int32 kUnits = 2;     // texture units the programs sample
+const Int32 kUnits = 3;     // texture units the programs sample
 const Int32 kAttribs = 16;  // vertex attribute slots tracked
 
 // A rectangle in GL window pixels (origin bottom left); empty when w or h is 0.
