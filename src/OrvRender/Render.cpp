@@ -223,8 +223,8 @@ static void Render_DrawPngScaled43(Int32 id, GLfloat invAlpha)
 static void Render_CrossFadeToPage(Int32 under, Int32 page, GLfloat ownInv, GLfloat pageInv)
 {
     const Int32 own = PNG_check_background;
-    const bool oneDraw = under >= 0 && pngStatus[under] == Png_TexGen && IsOpaqueImage(&pngImg[under]) &&
-                         pngStatus[own] == Png_TexGen && pngStatus[page] == Png_TexGen;
+    const bool oneDraw = under >= 0 && IsOpaqueImage(&pngImg[under]) && pngStatus[own] == Png_TexGen &&
+                         pngStatus[page] == Png_TexGen;
     if (oneDraw) {
         const RenderFade_Layer base = {&pngImg[under], Render_PngRect(under, 4, 3, 4, 3), 0.0f};
         const RenderFade_Layer fading = {&pngImg[own], Render_PngRect(own, 9, 2, 1, 1), ownInv};
