@@ -1,17 +1,24 @@
 // The generated Res/ tree read by the renderer's own loaders: every picture of both tables
 // decodes and becomes a texture, and every model loads with its buffers; and the rectangle of a
-// picture's pixels that are not fully transparent, noted as its texture is made.
+// picture's pixels that are not fully transparent, noted as its texture is made, also for a
+// picture the sequence worker decoded ahead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "OrvRender/RenderSeq.h"
 #include "OrvRender/RenderUtils.h"
 #include "OrvRender/Res_Model.h"
 #include "OrvRender/Res_Png.h"
 #include "OrvRender/Res_Tga.h"
+#include "support/RenderFixtureFiles.h"
 #include "support/RenderTestGl.h"
+#include "support/TestWait.h"
+
+#include <png.h>
 
 namespace {
 
@@ -126,5 +133,56 @@ TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
         EXPECT_EQ(r.h, c.shown.h);
     }
     DestroyPngResources(id, id);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// A sequence picture decoded ahead has its alpha read by the sequence worker: the texture step
+// then takes that reading instead of reading the pixels again. Each picture is loaded both ways,
+// one after the other, and every case differs from the one before it, so that a reading not
+// handed over, or one left over from the picture before, shows.
+TEST_F(LoadedResources, PicturesDecodedAheadKeepWhatTheirAlphaSays)
+{
+    struct Case {
+        const char* name;
+        int colorType;
+        std::vector<uint8_t> rows;  // 2 x 2, top row first
+        UInt08 opaque;
+        Recti shown;  // rows bottom row first
+    };
+    const Case cases[] = {
+        {"RGB", PNG_COLOR_TYPE_RGB, std::vector<uint8_t>(12, 9), 1, {0, 0, 2, 2}},
+        {"one pixel seen, top left", PNG_COLOR_TYPE_RGBA, {1, 2, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
+         {0, 1, 1, 1}},
+        {"every alpha 255", PNG_COLOR_TYPE_RGBA, std::vector<uint8_t>(16, 255), 1, {0, 0, 2, 2}},
+        {"one pixel seen, bottom right", PNG_COLOR_TYPE_RGBA, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7}, 0,
+         {1, 0, 1, 1}},
+    };
+    FixtureResDir dir;
+    Once_InitPngInfo();
+    const Int32 id = PNG_check_000 + 1;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFixturePng(pngFilePath[id], 2, 2, c.colorType, c.rows));
+        for (const bool ahead : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead" : ", decoded by the loader"));
+            DestroyPngResources(id, id);
+            const UInt32 taken = RenderSeq_View().taken;
+            if (ahead) {
+                RenderSeq_Ahead(id);
+                ASSERT_TRUE(WaitFor([] { return RenderSeq_View().held == 1; }));
+            }
+            Once_LoadPngData(id);
+            EXPECT_EQ(RenderSeq_View().taken - taken, ahead ? 1u : 0u);
+            Once_GenPngTexture(id, pngImg[id].fmt, (GLenum)pngImg[id].fmt);
+            EXPECT_EQ(IsOpaqueImage(&pngImg[id]), c.opaque);
+            Recti r = {-1, -1, -1, -1};
+            ASSERT_EQ(ImageShownRect(&pngImg[id], &r), 1);
+            EXPECT_EQ(r.x, c.shown.x);
+            EXPECT_EQ(r.y, c.shown.y);
+            EXPECT_EQ(r.w, c.shown.w);
+            EXPECT_EQ(r.h, c.shown.h);
+        }
+    }
+    DestroyPngResources(id, id);
+    RenderSeq_Stop();
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }

@@ -20,6 +20,8 @@ struct Wish {
     Int08 busy;     // the worker decodes it now
     Int08 ready;    // decoded into img
     Image img;
+    UInt08 opaque;  // what img's alpha says, read by the worker
+    Recti shown;
 };
 
 struct SeqState {
@@ -83,7 +85,10 @@ void RenderSeq_Work(void)
         const Int32 id = it->id;
         lock.unlock();
         Image img = {};
+        UInt08 opaque = 0;
+        Recti shown = {0, 0, 0, 0};
         const Int08 ok = LoadPngFile(pngFilePath[id], &img);
+        if (ok) ImageAlphaScan(&img, &opaque, &shown);
         lock.lock();
         auto same = m.wishes.begin();
         while (same != m.wishes.end() && same->serial != serial) ++same;
@@ -91,6 +96,8 @@ void RenderSeq_Work(void)
             same->busy = 0;
             same->ready = 1;
             same->img = img;
+            same->opaque = opaque;
+            same->shown = shown;
             m.view.decoded++;
             m.view.held++;
         } else {
@@ -115,11 +122,11 @@ void RenderSeq_Ahead(Int32 id)
         m.worker = std::thread(RenderSeq_Work);
     }
     if (m.wishes.size() >= RENDER_SEQ_AHEAD) RenderSeq_Forget(m.wishes.begin());
-    m.wishes.push_back(Wish{id, m.serial++, 0, 0, Image{}});
+    m.wishes.push_back(Wish{id, m.serial++, 0, 0, Image{}, 0, Recti{0, 0, 0, 0}});
     m.wake.notify_one();
 }
 
-Int08 RenderSeq_Take(Int32 id, Image* img)
+Int08 RenderSeq_Take(Int32 id, Image* img, UInt08* opaque, Recti* shown)
 {
     SeqState& m = mRenderSeq;
     std::unique_lock<std::mutex> lock(m.mutex);
@@ -144,6 +151,8 @@ Int08 RenderSeq_Take(Int32 id, Image* img)
     img->h = it->img.h;
     img->fmt = it->img.fmt;
     img->dat = it->img.dat;
+    *opaque = it->opaque;
+    *shown = it->shown;
     m.view.taken++;
     m.view.held--;
     m.wishes.erase(it);

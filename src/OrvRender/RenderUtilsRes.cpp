@@ -235,6 +235,7 @@ struct RenderRes_PicTable {
     bool clampS;  // PNG textures clamp horizontally; TGA textures keep the default wrap
     UInt08* opaque;  // per picture: 1 when it has no transparent pixel (known once its texture is made)
     Recti* shown;    // per picture: the pixels with alpha above 0 (known once its texture is made)
+    UInt08* scanned; // per picture: opaque and shown were read from its pixels before the texture step
     bool spares;     // a recycled picture's texture is kept for the next picture of its size
 };
 
@@ -281,13 +282,15 @@ Int32 PngSpareTextureNum(void) { return mRes_SpareNum; }
 
 static UInt08 mRes_PngOpaque[PNG_NUM];
 static UInt08 mRes_TgaOpaque[TGA_NUM];
+static UInt08 mRes_PngScanned[PNG_NUM];
+static UInt08 mRes_TgaScanned[TGA_NUM];
 static Recti mRes_PngShown[PNG_NUM];
 static Recti mRes_TgaShown[TGA_NUM];
 
 static const RenderRes_PicTable mRes_Png = {pngImg, pngStatus, pngFilePath, pngLtp, PNG_NUM,
-                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, mRes_PngShown, true};
+                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, mRes_PngShown, mRes_PngScanned, true};
 static const RenderRes_PicTable mRes_Tga = {tgaImg, tgaStatus, tgaFilePath, tgaLtp, TGA_NUM,
-                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, mRes_TgaShown, false};
+                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, mRes_TgaShown, mRes_TgaScanned, false};
 
 static void RenderRes_InitTable(const RenderRes_PicTable& t)
 {
@@ -300,6 +303,7 @@ static void RenderRes_InitTable(const RenderRes_PicTable& t)
         im.tex = 0xFFFFFFFF;
         t.status[id] = Png_Unload;
         t.opaque[id] = 0;
+        t.scanned[id] = 0;
     }
 }
 
@@ -307,8 +311,9 @@ static void RenderRes_InitTable(const RenderRes_PicTable& t)
 // pixel (RGB, or every alpha byte 255), and shown, the smallest rectangle of the stored picture
 // (bottom row first) holding every pixel whose alpha is above 0 (the whole picture without an
 // alpha channel, empty when every pixel is transparent).
-static void RenderRes_Alpha(const Image& im, UInt08* opaque, Recti* shown)
+void ImageAlphaScan(const Image* img, UInt08* opaque, Recti* shown)
 {
+    const Image& im = *img;
     *opaque = im.fmt == GL_RGB;
     *shown = {0, 0, im.w, im.h};
     if (im.fmt != GL_RGBA || im.dat == NULL) return;
@@ -362,7 +367,7 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
         if (t.clampS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
     }
-    RenderRes_Alpha(im, &t.opaque[id], &t.shown[id]);
+    if (!t.scanned[id]) ImageAlphaScan(&im, &t.opaque[id], &t.shown[id]);
     free(im.dat);
     im.dat = NULL;
     im.tex = tex;
@@ -394,6 +399,7 @@ static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 en
         }
         t.status[id] = Png_Unload;
         t.opaque[id] = 0;
+        t.scanned[id] = 0;
     }
 }
 
@@ -445,9 +451,11 @@ void Once_InitTgaInfo(void)
 
 void Once_LoadPngData(Int32 id)
 {
-    // A sequence picture the worker decoded ahead is taken as it is.
-    if (id >= 0 && id < PNG_NUM && pngStatus[id] == Png_Unload && RenderSeq_Take(id, &pngImg[id])) {
+    // A sequence picture the worker decoded ahead is taken as it is, with what its alpha says.
+    if (id >= 0 && id < PNG_NUM && pngStatus[id] == Png_Unload &&
+        RenderSeq_Take(id, &pngImg[id], &mRes_PngOpaque[id], &mRes_PngShown[id])) {
         pngStatus[id] = Png_Loaded;
+        mRes_PngScanned[id] = 1;
         return;
     }
     RenderRes_LoadData(mRes_Png, id);
