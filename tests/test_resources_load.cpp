@@ -62,6 +62,17 @@ void ExpectEveryPictureLoads(const PictureTable& t)
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+// The picture has its texture and the shown rectangle want.
+void ExpectShownRect(Int32 id, const Recti& want)
+{
+    Recti r = {-1, -1, -1, -1};
+    ASSERT_EQ(ImageShownRect(&pngImg[id], &r), 1);
+    EXPECT_EQ(r.x, want.x);
+    EXPECT_EQ(r.y, want.y);
+    EXPECT_EQ(r.w, want.w);
+    EXPECT_EQ(r.h, want.h);
+}
+
 }  // namespace
 
 TEST_F(LoadedResources, EveryPngAndTgaPictureBecomesATexture)
@@ -126,11 +137,7 @@ TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
         for (const auto& p : c.seen) img.dat[(p.second * w + p.first) * bpp + 3] = 1;
         pngStatus[id] = Png_Loaded;
         Once_GenPngTexture(id, c.fmt, c.fmt);
-        ASSERT_EQ(ImageShownRect(&pngImg[id], &r), 1);
-        EXPECT_EQ(r.x, c.shown.x);
-        EXPECT_EQ(r.y, c.shown.y);
-        EXPECT_EQ(r.w, c.shown.w);
-        EXPECT_EQ(r.h, c.shown.h);
+        ExpectShownRect(id, c.shown);
     }
     DestroyPngResources(id, id);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
@@ -174,12 +181,7 @@ TEST_F(LoadedResources, PicturesDecodedAheadKeepWhatTheirAlphaSays)
             EXPECT_EQ(RenderSeq_View().taken - taken, ahead ? 1u : 0u);
             Once_GenPngTexture(id, pngImg[id].fmt, (GLenum)pngImg[id].fmt);
             EXPECT_EQ(IsOpaqueImage(&pngImg[id]), c.opaque);
-            Recti r = {-1, -1, -1, -1};
-            ASSERT_EQ(ImageShownRect(&pngImg[id], &r), 1);
-            EXPECT_EQ(r.x, c.shown.x);
-            EXPECT_EQ(r.y, c.shown.y);
-            EXPECT_EQ(r.w, c.shown.w);
-            EXPECT_EQ(r.h, c.shown.h);
+            ExpectShownRect(id, c.shown);
         }
     }
     DestroyPngResources(id, id);
