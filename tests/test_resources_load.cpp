@@ -1,10 +1,9 @@
 // The generated Res/ tree read by the renderer's own loaders: every picture of both tables
 // decodes and becomes a texture, and every model loads with its buffers; and the rectangle of a
-// picture's pixels that are not fully transparent, noted as its texture is made, also for a
+// picture's pixels that are not fully transparent, read as its pixels are decoded, also for a
 // picture the sequence worker decoded ahead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,8 +102,8 @@ TEST_F(LoadedResources, EveryModelLoadsWithItsBuffers)
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
-// The rectangle of a picture's pixels that are not fully transparent, noted when its texture is
-// made (rows bottom row first, as stored): what the power-on's pictures are drawn under.
+// The rectangle of a picture's pixels that are not fully transparent, read when its pixels are
+// decoded (rows bottom row first, as stored): what the power-on's pictures are drawn under.
 TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
 {
     struct Case {
@@ -121,6 +120,7 @@ TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
         {"opposite corners", GL_RGBA, {{0, 0}, {w - 1, h - 1}}, {0, 0, w, h}},
         {"every pixel transparent", GL_RGBA, {}, {0, 0, 0, 0}},
     };
+    FixtureResDir dir;
     Once_InitPngInfo();
     const Int32 id = PNG_logo;
     for (const Case& c : cases) {
@@ -129,13 +129,11 @@ TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
         Recti r = {-1, -1, -1, -1};
         EXPECT_EQ(ImageShownRect(&pngImg[id], &r), 0) << "no texture yet";
         const int bpp = c.fmt == GL_RGBA ? 4 : 3;
-        Image& img = pngImg[id];
-        img.w = w;
-        img.h = h;
-        img.fmt = c.fmt;
-        img.dat = (UInt08*)calloc((size_t)w * h * bpp, 1);
-        for (const auto& p : c.seen) img.dat[(p.second * w + p.first) * bpp + 3] = 1;
-        pngStatus[id] = Png_Loaded;
+        std::vector<uint8_t> rows((size_t)w * h * bpp, 0);  // the file's rows: top row first
+        for (const auto& p : c.seen) rows[((h - 1 - p.second) * w + p.first) * bpp + 3] = 1;
+        ASSERT_TRUE(WriteFixturePng(pngFilePath[id], w, h, c.fmt == GL_RGBA ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                                    rows));
+        Once_LoadPngData(id);
         Once_GenPngTexture(id, c.fmt, c.fmt);
         ExpectShownRect(id, c.shown);
     }
@@ -143,10 +141,10 @@ TEST_F(LoadedResources, ShownRectangleHoldsEveryPixelNotFullyTransparent)
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
-// A sequence picture decoded ahead has its alpha read by the sequence worker: the texture step
-// then takes that reading instead of reading the pixels again. Each picture is loaded both ways,
-// one after the other, and every case differs from the one before it, so that a reading not
-// handed over, or one left over from the picture before, shows.
+// A sequence picture decoded ahead has its alpha read by the sequence worker, and the loader takes
+// that reading with its pixels. Each picture is loaded both ways, one after the other, and every
+// case differs from the one before it, so that a reading not handed over, or one left over from
+// the picture before, shows.
 TEST_F(LoadedResources, PicturesDecodedAheadKeepWhatTheirAlphaSays)
 {
     struct Case {

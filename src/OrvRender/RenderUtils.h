@@ -156,12 +156,12 @@ void RecyclePngResources(Int32 idRangeBegin, Int32 idRangeEnd);
 /* Spare textures kept now. */
 Int32 PngSpareTextureNum(void);
 /* 1 when the picture (a record of pngImg or tgaImg with its texture made) has no transparent
- * pixel: RGB, or RGBA with every alpha 255. Read from its pixels by the time the texture is made. */
+ * pixel: RGB, or RGBA with every alpha 255. Read from its pixels when they are decoded. */
 Int08 IsOpaqueImage(const Image* img);
 /* 1, with the smallest rectangle of the picture (a record of pngImg or tgaImg with its texture
  * made; columns, and rows bottom row first as stored) that holds every pixel whose alpha is above
  * 0: the whole picture without an alpha channel, w or h 0 when every pixel is transparent. 0 for
- * a picture without its texture. Read from its pixels by the time the texture is made. */
+ * a picture without its texture. Read from its pixels when they are decoded. */
 Int08 ImageShownRect(const Image* img, Recti* rect);
 /* What decoded pixels (img->dat) say of the two above: opaque and shown as defined there, from one
  * pass over the picture. Reads img only, so any thread may call it. */

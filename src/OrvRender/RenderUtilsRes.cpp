@@ -233,9 +233,8 @@ struct RenderRes_PicTable {
     Int08 (*load)(const char*, Image*);
     const char* failFormat;
     bool clampS;  // PNG textures clamp horizontally; TGA textures keep the default wrap
-    UInt08* opaque;  // per picture: 1 when it has no transparent pixel (known once its texture is made)
-    Recti* shown;    // per picture: the pixels with alpha above 0 (known once its texture is made)
-    UInt08* scanned; // per picture: opaque and shown were read from its pixels before the texture step
+    UInt08* opaque;  // per picture: 1 when it has no transparent pixel (read when its pixels are decoded)
+    Recti* shown;    // per picture: the pixels with alpha above 0 (read when its pixels are decoded)
     bool spares;     // a recycled picture's texture is kept for the next picture of its size
 };
 
@@ -282,15 +281,13 @@ Int32 PngSpareTextureNum(void) { return mRes_SpareNum; }
 
 static UInt08 mRes_PngOpaque[PNG_NUM];
 static UInt08 mRes_TgaOpaque[TGA_NUM];
-static UInt08 mRes_PngScanned[PNG_NUM];
-static UInt08 mRes_TgaScanned[TGA_NUM];
 static Recti mRes_PngShown[PNG_NUM];
 static Recti mRes_TgaShown[TGA_NUM];
 
 static const RenderRes_PicTable mRes_Png = {pngImg, pngStatus, pngFilePath, pngLtp, PNG_NUM,
-                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, mRes_PngShown, mRes_PngScanned, true};
+                                            LoadPngFile, "load png file fail[%s]\n", true, mRes_PngOpaque, mRes_PngShown, true};
 static const RenderRes_PicTable mRes_Tga = {tgaImg, tgaStatus, tgaFilePath, tgaLtp, TGA_NUM,
-                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, mRes_TgaShown, mRes_TgaScanned, false};
+                                            LoadTga, "load tga file fail[%s]\n", false, mRes_TgaOpaque, mRes_TgaShown, false};
 
 static void RenderRes_InitTable(const RenderRes_PicTable& t)
 {
@@ -303,7 +300,6 @@ static void RenderRes_InitTable(const RenderRes_PicTable& t)
         im.tex = 0xFFFFFFFF;
         t.status[id] = Png_Unload;
         t.opaque[id] = 0;
-        t.scanned[id] = 0;
     }
 }
 
@@ -343,6 +339,7 @@ static void RenderRes_LoadData(const RenderRes_PicTable& t, Int32 id)
 {
     if (id < 0 || id >= t.num || t.status[id] != Png_Unload) return;
     if (t.load(t.path[id], &t.img[id])) {
+        ImageAlphaScan(&t.img[id], &t.opaque[id], &t.shown[id]);
         t.status[id] = Png_Loaded;
     } else {
         printf(t.failFormat, t.path[id]);
@@ -367,7 +364,6 @@ static void RenderRes_GenTexture(const RenderRes_PicTable& t, Int32 id, GLint in
         if (t.clampS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, interalformat, im.w, im.h, 0, format, GL_UNSIGNED_BYTE, im.dat);
     }
-    if (!t.scanned[id]) ImageAlphaScan(&im, &t.opaque[id], &t.shown[id]);
     free(im.dat);
     im.dat = NULL;
     im.tex = tex;
@@ -399,7 +395,6 @@ static void RenderRes_Destroy(const RenderRes_PicTable& t, Int32 begin, Int32 en
         }
         t.status[id] = Png_Unload;
         t.opaque[id] = 0;
-        t.scanned[id] = 0;
     }
 }
 
@@ -455,7 +450,6 @@ void Once_LoadPngData(Int32 id)
     if (id >= 0 && id < PNG_NUM && pngStatus[id] == Png_Unload &&
         RenderSeq_Take(id, &pngImg[id], &mRes_PngOpaque[id], &mRes_PngShown[id])) {
         pngStatus[id] = Png_Loaded;
-        mRes_PngScanned[id] = 1;
         return;
     }
     RenderRes_LoadData(mRes_Png, id);
