@@ -676,6 +676,74 @@ TEST_F(RenderDamage, OneUnchangedPictureUnderChangesIsCached)
     glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
 }
 
+// A picture that changes every other frame above a still background, and a small one elsewhere
+// on it that changes every frame (the self test's steps and the frame-rate corner). The cache is
+// first taken over the whole screen with the picture among its layers (the frame a full-screen
+// overlay went); when the picture changes, the cache is taken again over the whole screen, not in
+// the picture's rectangle alone, so that both keep starting from it, with the pixels of drawing
+// every frame whole.
+TEST_F(RenderDamage, CacheLostUnderSeveralRectanglesIsTakenAgainOverItsBox)
+{
+    const Recti screen = {0, 0, 1920, 720}, step = {737, 162, 516, 485};
+    Image background = {}, overlay = {}, steps[2] = {};
+    background.tex = Solid(0, 0x336699FF);
+    overlay.tex = Solid(0, 0xFFFFFF80);
+    for (int i = 0; i < 2; i++) steps[i].tex = Pattern(0, i + 1);
+    GLint testFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &testFbo);
+    auto run = [&](bool record, bool kept, std::vector<RenderRecView>* views) {
+        std::vector<std::vector<uint8_t>> pictures;
+        RenderRec_SetEnabled(record ? 1 : 0);
+        for (int f = 0; f < 7; f++) {
+            RenderRec_FrameBegin();
+            glClear(GL_DEPTH_BUFFER_BIT);
+            ShowBeginTexture();
+            glDisable(GL_BLEND);
+            ShowDrawImageRect(&background, screen);
+            glEnable(GL_BLEND);
+            ShowDrawImageRect(&steps[f < 3 ? 0 : (f - 3) / 2 % 2 == 0], step);
+            ShowDrawImageRect(&mImg, {10 + f, 690, 60, 20});
+            if (f == 0) ShowDrawImageRect(&overlay, screen);
+            ShowEndTexture();
+            std::vector<uint8_t> picture;
+            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            SwapGLBuffer();
+            RenderRec_FrameEnd();
+            if (!kept) RenderRec_TargetKept(0);
+            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            pictures.push_back(picture);
+            if (views != nullptr) views->push_back(*RenderRec_View());
+        }
+        return pictures;
+    };
+    for (bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "straight on the target" : "through the retained framebuffer");
+        std::vector<RenderRecView> views;
+        const std::vector<std::vector<uint8_t>> with = run(true, kept, &views);
+        const std::vector<std::vector<uint8_t>> without = run(false, kept, nullptr);
+        for (size_t f = 0; f < with.size(); f++) EXPECT_TRUE(with[f] == without[f]) << "frame " << f;
+        // Frame 1 takes the background and the picture, frame 2 starts the corner from them.
+        EXPECT_TRUE(views[1].layersTaken);
+        EXPECT_EQ(views[1].layerDraws, 2);
+        EXPECT_EQ(views[2].fromLayers, 1);
+        // The picture changes in frames 3 and 5: two rectangles each time, the cache taken again
+        // in frame 3 over the whole screen, with the background alone, and serving from then on.
+        for (int f = 3; f < 7; f++) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const bool stepped = f % 2 == 1;
+            EXPECT_EQ(views[f].rectNum, stepped ? 2 : 1);
+            EXPECT_EQ((bool)views[f].layersTaken, f == 3);
+            const RenderRecRect& held = views[f].layerRect;
+            EXPECT_TRUE(held.x == 0 && held.y == 0 && held.w == 1920 && held.h == 720)
+                << held.x << "," << held.y << " " << held.w << "x" << held.h;
+            EXPECT_EQ(views[f].layerDraws, 1);
+            EXPECT_EQ(views[f].fromLayers, f == 3 ? 0 : views[f].rectNum);
+        }
+    }
+    for (Image* img : {&background, &overlay, &steps[0], &steps[1]}) glDeleteTextures(1, &img->tex);
+    glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
+}
+
 // The profiler's table of the driving page lists the elements that draw there, with their draws
 // and pixels, and elements that only hide themselves without draws.
 TEST(RenderProfile, DrivingPageTableListsItsElements)
