@@ -16,12 +16,12 @@ namespace {
 
 struct Wish {
     Int32 id;
-    UInt32 serial;  // tells a wish from a later one for the same picture
-    Int08 busy;     // the worker decodes it now
-    Int08 ready;    // decoded into img
-    Image img;
-    UInt08 opaque;  // what img's alpha says, read by the worker
-    Recti shown;
+    UInt32 serial;      // tells a wish from a later one for the same picture
+    Int08 busy = 0;     // the worker decodes it now
+    Int08 ready = 0;    // decoded into img
+    Image img = {};
+    UInt08 opaque = 0;  // what img's alpha says, read by the worker
+    Recti shown = {0, 0, 0, 0};
 };
 
 struct SeqState {
@@ -122,7 +122,7 @@ void RenderSeq_Ahead(Int32 id)
         m.worker = std::thread(RenderSeq_Work);
     }
     if (m.wishes.size() >= RENDER_SEQ_AHEAD) RenderSeq_Forget(m.wishes.begin());
-    m.wishes.push_back(Wish{id, m.serial++, 0, 0, Image{}, 0, Recti{0, 0, 0, 0}});
+    m.wishes.push_back(Wish{id, m.serial++});
     m.wake.notify_one();
 }
 
