@@ -77,6 +77,22 @@ protected:
 
     static uint32_t At(int x, int y) { return RenderTestGl_Pixel(RenderTestGl_Read(x, y, 1, 1), 1, 0, 0); }
 
+    // Presents the frame begun with RenderRec_FrameBegin and returns its picture. Drawn at once,
+    // the picture is whole before the swap (which leaves a window's back buffer undefined);
+    // recorded, it is drawn by the present. kept 0 tells the recorder that the target did not keep
+    // its picture; views gets the recorder's view of the frame.
+    static std::vector<uint8_t> PresentFrame(bool record, bool kept, std::vector<RenderRecView>* views)
+    {
+        std::vector<uint8_t> picture;
+        if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+        SwapGLBuffer();
+        RenderRec_FrameEnd();
+        if (!kept) RenderRec_TargetKept(0);
+        if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+        if (views != nullptr) views->push_back(*RenderRec_View());
+        return picture;
+    }
+
     Image mImg;
 };
 
@@ -534,18 +550,10 @@ TEST_F(RenderDamage, CachedLayersGiveTheSamePicturesAsDrawingWhole)
                 glDisable(GL_DEPTH_TEST);
             }
             ShowEndTexture();
-            // Drawn at once, the picture is whole before the swap (which leaves a window's back
-            // buffer undefined); recorded, it is drawn by the present.
-            std::vector<uint8_t> picture;
-            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
-            SwapGLBuffer();
-            RenderRec_FrameEnd();
-            if (way == RETAINED) RenderRec_TargetKept(0);
-            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
+            std::vector<uint8_t> picture = PresentFrame(record, way != RETAINED, views);
             // A window may keep no alpha channel.
             for (size_t i = 3; way == WINDOW && i < picture.size(); i += 4) picture[i] = 255;
             pictures.push_back(picture);
-            if (views != nullptr) views->push_back(*RenderRec_View());
         }
         glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)testFbo);
         return pictures;
@@ -644,14 +652,7 @@ TEST_F(RenderDamage, OneUnchangedPictureUnderChangesIsCached)
             if (c.lower == TWO_BANDS) ShowDrawImageRect(&top, other);
             ShowTextureAlpha(0.0f);
             ShowEndTexture();
-            std::vector<uint8_t> picture;
-            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
-            SwapGLBuffer();
-            RenderRec_FrameEnd();
-            if (!kept) RenderRec_TargetKept(0);
-            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
-            pictures.push_back(picture);
-            if (views != nullptr) views->push_back(*RenderRec_View());
+            pictures.push_back(PresentFrame(record, kept, views));
         }
         return pictures;
     };
@@ -705,14 +706,7 @@ TEST_F(RenderDamage, CacheLostUnderSeveralRectanglesIsTakenAgainOverItsBox)
             ShowDrawImageRect(&mImg, {10 + f, 690, 60, 20});
             if (f == 0) ShowDrawImageRect(&overlay, screen);
             ShowEndTexture();
-            std::vector<uint8_t> picture;
-            if (!record) picture = RenderTestGl_Read(0, 0, 1920, 720);
-            SwapGLBuffer();
-            RenderRec_FrameEnd();
-            if (!kept) RenderRec_TargetKept(0);
-            if (record) picture = RenderTestGl_Read(0, 0, 1920, 720);
-            pictures.push_back(picture);
-            if (views != nullptr) views->push_back(*RenderRec_View());
+            pictures.push_back(PresentFrame(record, kept, views));
         }
         return pictures;
     };
