@@ -24,8 +24,10 @@
  * of the screen's size, with copies of the draws that made it. A later rectangle inside it, in a
  * frame that draws there the same first draws, starts from that picture (one exact pixel copy) and
  * replays only the draws above them. Any other rectangle is replayed whole, and may take the cache
- * anew unless the cache serves another rectangle of the frame. Only in frames without depth tests,
- * where the colour alone carries what a draw leaves.
+ * anew unless the cache serves another rectangle of the frame. A cache whose first draws changed
+ * under several rectangles of a frame is taken again over its whole box, so that it keeps serving
+ * all of them. Only in frames without depth tests, where the colour alone carries what a draw
+ * leaves.
  * A frame in which nothing changed costs the comparison only. CLUSTER_DAMAGE=0 turns recording
  * off: every call then draws at once.
  *
