@@ -1428,23 +1428,25 @@ Int32 RenderRec_ReplayRect(const RecBox& r, RecLayerPass& p)
     return drawn + RenderRec_ReplayRange(cmds, &r, end, cmds.size());
 }
 
-// The rectangles to replay when the cache no longer holds this frame's lower layers: those it
-// held for several rectangles of the present are joined into its box, which is taken again whole
-// when its unchanged draws are still worth a take. A take in one of them would serve the others
-// no more (a picture that changes above a still background, with the frame-rate corner elsewhere
-// on the same background): one replay of the box now keeps them all served from then on.
-std::vector<RecBox> RenderRec_RegainLayerBox(const std::vector<RecBox>& rects, const RecLayerPass& p)
+// When the cache no longer holds this frame's lower layers, the rectangles it held for several
+// rectangles of the present are joined into its box, which is taken again whole when its unchanged
+// draws are still worth a take. A take in one of them would serve the others no more (a picture
+// that changes above a still background, with the frame-rate corner elsewhere on the same
+// background): one replay of the box now keeps them all served from then on. True, with the
+// rectangles to replay in joined, when the box is taken again; false leaves the rectangles as they
+// are (every frame but such a one, with no copy of them).
+bool RenderRec_RegainLayerBox(const std::vector<RecBox>& rects, const RecLayerPass& p, std::vector<RecBox>* joined)
 {
     const RecBox& box = mRec.layerBox;
-    if (!p.usable || p.layerEnd > 0 || mRec.layerCmds.empty() || mRec.layerFrom != p.fb) return rects;
-    std::vector<RecBox> outside;
-    for (const RecBox& r : rects)
-        if (!RecContains(box, r)) outside.push_back(r);
-    if (rects.size() - outside.size() < 2) return rects;
+    if (!p.usable || p.layerEnd > 0 || mRec.layerCmds.empty() || mRec.layerFrom != p.fb) return false;
+    auto held = [&](const RecBox& r) { return RecContains(box, r); };
+    if (std::count_if(rects.begin(), rects.end(), held) < 2) return false;
     const size_t from = RenderRec_FirstVisible(mRec.cur, box);
-    if (RenderRec_LayersBelow(box, from, *p.keptNow) == from) return rects;
-    outside.insert(outside.begin(), box);
-    return outside;
+    if (RenderRec_LayersBelow(box, from, *p.keptNow) == from) return false;
+    joined->assign(1, box);
+    for (const RecBox& r : rects)
+        if (!held(r)) joined->push_back(r);
+    return true;
 }
 
 // Draws the frame again inside each rectangle, under its scissor, on fb (bound); whole draws
@@ -1455,7 +1457,8 @@ void RenderRec_ReplayRects(const std::vector<RecBox>& damage, bool whole, GLuint
     RenderProfSection prof("(replay)");
     RecLayerPass pass = {fb, !whole && !RenderRec_AnyDepthTest(mRec.cur), 0, &keptNow, false, false};
     if (pass.usable) pass.layerEnd = RenderRec_LayerEnd(mRec.cur, fb);
-    const std::vector<RecBox> rects = RenderRec_RegainLayerBox(damage, pass);
+    std::vector<RecBox> joined;
+    const std::vector<RecBox>& rects = RenderRec_RegainLayerBox(damage, pass, &joined) ? joined : damage;
     for (size_t i = 0; pass.layerEnd > 0 && i < rects.size() && !pass.serves; i++)
         pass.serves = RenderRec_LayersServe(rects[i], RenderRec_FirstVisible(mRec.cur, rects[i]), pass);
     for (const RecBox& r : rects)
