@@ -366,6 +366,27 @@ TEST_F(RenderLoop, TheLogoHasTheSelfTestsFirstPicturesDecodedAhead)
     ASSERT_TRUE(FramesUntil([] { return HmiDspState == HMI_DSP_ON; }, 400));
 }
 
+// The charging screen shown again goes on with its loop: its first frame draws the picture the loop
+// stood on, its second the loop's first. Those two stay when the screen gives its set back, so that
+// neither frame decodes a picture on the render thread (the worker decodes the loop's next ones).
+TEST_F(RenderLoop, TheChargingScreenShownAgainStartsWithPicturesItKept)
+{
+    RenderTune_Set(RENDER_TUNE_RELEASE_HIDDEN, 1);
+    PowerOnToNormalPage();
+    Play({"set Indicator[7] 0x44 ChargingState CHARGING", "wait 2000"});
+    ASSERT_GE(ShowCharging_View()->seqIdx, (Int32)PNG_Charge_Charging_021) << "the sequence is in its loop";
+    Play({"set Indicator[7] 0x04 ChargingState DISCONNECTED", "wait 500"});
+    EXPECT_EQ(TexturesIn(PNG_Charge_Charging_000, PNG_Charge_Charging_043), 2) << "the set went back but two";
+
+    const RenderSeqView before = RenderSeq_View();
+    Play({"set Indicator[7] 0x44 ChargingState CHARGING", "frames 1"});
+    EXPECT_GT(ShowCharging_View()->seqIdx, (Int32)PNG_Charge_Charging_021) << "the first frame draws where the loop stood";
+    Play({"frames 1"});
+    EXPECT_EQ(ShowCharging_View()->seqIdx, (Int32)PNG_Charge_Charging_021) << "then the loop starts again";
+    EXPECT_EQ(RenderSeq_View().asked, before.asked) << "pictures loaded in the two frames";
+    Play({"set Indicator[7] 0x04 ChargingState DISCONNECTED", "wait 500"});
+}
+
 // A picture that failed to load stays failed when its screen gives its set back: it is neither
 // tried nor reported again when the screen shows next, and the rest of the set loads as before.
 TEST_F(RenderLoop, HiddenScreensKeepTheFailuresOfTheirPictures)

@@ -269,24 +269,50 @@ static void Render_ClearUnder(Int32 background)
     glClear(covered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The charging sequence's pictures that the screen draws first when it shows again: decoding
+// them then would hold up its first two frames.
+static void Render_ChargingShowsFirst(Int32 ids[2])
+{
+    ids[0] = ShowCharging_View()->seqNext[0];
+    ids[1] = ShowCharging_View()->seqNext[1];
+}
+
 // A screen's animation set, released once the screen stops drawing; the screen loads its pictures
 // again, one by one as it draws them, when it shows next. The first self-test picture stays: its
-// load state tells the first power-on from later ones.
+// load state tells the first power-on from later ones. So do the pictures a screen names as the
+// ones it draws first when it shows again.
 struct Render_Releasable {
-    Int32 first, last;  // picture identifiers of the set
-    Int08 shown;        // the screen drew on the previous frame
+    Int32 first, last;                  // picture identifiers of the set
+    Int08 shown;                        // the screen drew on the previous frame
+    void (*showsFirst)(Int32 ids[2]);   // the pictures kept (-1 none), or null
 };
-static Render_Releasable mRender_SelfTestSet = {PNG_check_000 + 1, PNG_check_092, 0};
-static Render_Releasable mRender_ChargingSet = {PNG_Charge_Charging_000, PNG_Charge_Charging_043, 0};
-static Render_Releasable mRender_VoiceSet = {PNG_VAI_in_000, PNG_VAI_speaking_039, 0};
-static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 0};
+static Render_Releasable mRender_SelfTestSet = {PNG_check_000 + 1, PNG_check_092, 0, nullptr};
+static Render_Releasable mRender_ChargingSet = {PNG_Charge_Charging_000, PNG_Charge_Charging_043, 0,
+                                                Render_ChargingShowsFirst};
+static Render_Releasable mRender_VoiceSet = {PNG_VAI_in_000, PNG_VAI_speaking_039, 0, nullptr};
+static Render_Releasable mRender_FaceSet = {PNG_sampling_000, PNG_sampling_269, 0, nullptr};
+
+// Releases the pictures of the set but the kept ones.
+static void Render_ReleaseSet(const Render_Releasable& set)
+{
+    Int32 keep[2] = {-1, -1};
+    if (set.showsFirst != nullptr) set.showsFirst(keep);
+    std::sort(keep, keep + 2);
+    Int32 from = set.first;
+    for (Int32 id : keep) {
+        if (id < from || id > set.last) continue;
+        if (id > from) ReleasePngResources(from, id - 1);
+        from = id + 1;
+    }
+    if (from <= set.last) ReleasePngResources(from, set.last);
+}
 
 static void Render_TrackShown(Render_Releasable& set, Int08 shownNow)
 {
     if (set.shown && !shownNow) {
         // What was decoded ahead for the screen goes with it even when its pictures stay.
         RenderSeq_Drop(set.first, set.last);
-        if (RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) ReleasePngResources(set.first, set.last);
+        if (RenderTune_On(RENDER_TUNE_RELEASE_HIDDEN)) Render_ReleaseSet(set);
     }
     set.shown = shownNow;
 }

@@ -425,6 +425,11 @@ void ShowChargineUI(Int08 visible, UInt08 battery, UInt16 range)
         DrawPicAt(g.hint1);
         DrawPicAt(g.hint2);
     }
+    // A next showing goes on with the loop where it stands (its first frame draws the picture
+    // computed last, its second the loop's first), or starts the intro over.
+    const bool playing = !FIRST && g.animated && Idx_begin != 255;
+    v.seqNext[0] = playing ? (Int32)(IF_ONCE ? Idx_begin : Idx) : -1;
+    v.seqNext[1] = playing && !IF_ONCE ? (Int32)Idx_begin : -1;
     ShowTextureAlpha(0.0f);
     RangeNumber(range);
     ShowEndTexture();

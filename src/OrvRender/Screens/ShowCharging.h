@@ -5,7 +5,9 @@
  * charging time.
  *
  * One element with its memory in function-level statics, render thread only. A read-only view
- * reports what it chose on its last call, for diagnostics and tests; the element never reads it. */
+ * reports what it chose on its last call, for diagnostics and tests, and which sequence pictures
+ * it draws first when shown again, which stay when its pictures are released; the element never
+ * reads it. */
 #ifndef SHOW_CHARGING_H
 #define SHOW_CHARGING_H
 
@@ -40,6 +42,9 @@ typedef struct Struct_ShowChargingView {
     Int32 barW;                              /* filled width of the bar */
     Int32 seqIdx;                            /* sequence picture drawn, -1 none */
     Int08 seqIntro;                          /* the sequence was in its intro phase */
+    Int32 seqNext[2];                        /* the sequence pictures a next showing draws first, in
+                                                its first and second frame (-1 none); a hidden call
+                                                leaves them as the last visible one set them */
     Int08 light;                             /* 0 none, 1 running light, 2 still light */
     Recti lightRect;                         /* the light's picture rectangle as drawn */
     Flt32 lightInvAlpha;                     /* its inverted opacity (0 opaque) */
