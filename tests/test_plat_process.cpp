@@ -1,11 +1,14 @@
 // Process start-up: after OrvPlat_InitProcess a large block lives in a mapping of its own even
 // after a larger one was freed (glibc's sliding threshold would put it on the heap, whose freed
-// middle stays resident as pictures come and go).
+// middle stays resident as pictures come and go). A thread can take the lowest priority for itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/OrvPlatform.h"
 
@@ -35,4 +38,18 @@ TEST(PlatProcess, LargeBlocksKeepMappingsOfTheirOwn)
     for (size_t size : sizes) EXPECT_GE(MappedGrowth(size), size) << size << " bytes came from the heap";
     // A small block stays on the heap.
     EXPECT_EQ(MappedGrowth(4096), 0u);
+}
+
+// The thread that lowers its priority gets the lowest; the thread that started it keeps its own.
+TEST(PlatProcess, LowerThreadPriorityTouchesOnlyTheCallingThread)
+{
+    const int own = getpriority(PRIO_PROCESS, (id_t)gettid());
+    int lowered = own;
+    std::thread worker([&] {
+        OrvPlat_LowerThreadPriority();
+        lowered = getpriority(PRIO_PROCESS, (id_t)gettid());
+    });
+    worker.join();
+    EXPECT_EQ(lowered, 19);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, (id_t)gettid()), own);
 }

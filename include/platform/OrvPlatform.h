@@ -34,6 +34,11 @@ void OrvPlat_QuitOnSignals(volatile Int08* quitFlag);
  * before the first frame. */
 Int08 OrvPlat_IsRestart(void);
 
+/* Gives the calling thread the lowest scheduling priority: while the processors are busy it runs
+ * only in what the program's other threads leave. For background work, such as decoding pictures
+ * ahead, that must not slow the frames down. Other threads keep theirs. */
+void OrvPlat_LowerThreadPriority(void);
+
 /* Milliseconds of a monotonic clock as a wrapping 32-bit counter (or the driven tick, below). */
 UInt32 OrvPlat_GetTickCount(void);
 /* Tests drive the tick: while driven, OrvPlat_GetTickCount returns exactly what was set. */

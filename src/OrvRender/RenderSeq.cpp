@@ -1,6 +1,7 @@
-// The sequence worker: one thread that decodes the wanted pictures in the order they were wished,
-// while the render thread draws. The render thread only ever waits for it when it needs a picture
-// the worker is decoding at that moment, which costs less than decoding it again.
+// The sequence worker: one thread of the lowest priority that decodes the wanted pictures in the
+// order they were wished, while the render thread draws. The render thread only ever waits for it
+// when it needs a picture the worker is decoding at that moment, which costs less than decoding it
+// again.
 #include "RenderSeq.h"
 
 #include <condition_variable>
@@ -11,6 +12,7 @@
 
 #include "RenderUtils.h"
 #include "Res_Png.h"
+#include "platform/OrvPlatform.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ std::deque<Wish>::iterator RenderSeq_Find(Int32 id)
 
 void RenderSeq_Work(void)
 {
+    // On two processors the software renderer's drawing threads need both while a screen appears
+    // whole; decoding then would make those frames miss their refresh.
+    OrvPlat_LowerThreadPriority();
     SeqState& m = mRenderSeq;
     std::unique_lock<std::mutex> lock(m.mutex);
     while (!m.stop) {

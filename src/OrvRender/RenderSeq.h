@@ -1,11 +1,11 @@
 /* Decoding ahead of the picture sequences (self test, charging light): a screen that plays a
- * sequence names the pictures it will draw next, a worker thread decodes them from their files,
- * and the picture loader takes a decoded picture instead of decoding it on the render thread, with
- * what its alpha says (ImageAlphaScan, also off the render thread). Textures are still made on the
- * render thread, when the picture is first drawn. A picture the worker has not finished in time is
- * decoded by the loader as before. At most RENDER_SEQ_AHEAD pictures are wanted at once (the
- * oldest wish gives way), and only wanted pictures are kept decoded. Every function is called on
- * the render thread. */
+ * sequence names the pictures it will draw next, a worker thread decodes them from their files (at
+ * the lowest priority, so that it takes no processor time the frames need), and the picture loader
+ * takes a decoded picture instead of decoding it on the render thread, with what its alpha says
+ * (ImageAlphaScan, also off the render thread). Textures are still made on the render thread, when
+ * the picture is first drawn. A picture the worker has not finished in time is decoded by the
+ * loader as before. At most RENDER_SEQ_AHEAD pictures are wanted at once (the oldest wish gives
+ * way), and only wanted pictures are kept decoded. Every function is called on the render thread. */
 #ifndef RENDER_SEQ_H
 #define RENDER_SEQ_H
 

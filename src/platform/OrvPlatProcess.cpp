@@ -12,6 +12,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 struct Struct_OrvPlat_Instance { std::string exeDir; };
@@ -66,4 +67,11 @@ Int08 OrvPlat_IsRestart(void)
 {
     const char* env = getenv("CLUSTER_RESTART");
     return (env != nullptr && strcmp(env, "1") == 0) ? 1 : 0;
+}
+
+void OrvPlat_LowerThreadPriority(void)
+{
+    // Linux keeps a nice value per thread: the calling thread's own goes to the lowest. Lowering
+    // it needs no privilege.
+    (void)setpriority(PRIO_PROCESS, (id_t)gettid(), 19);
 }
