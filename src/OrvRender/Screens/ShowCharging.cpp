@@ -221,7 +221,6 @@ void DecodeAhead(UInt32 idx)
 void DrawSequencePicture(UInt32 idx)
 {
     if (idx < kSeqFirst || idx > kSeqLast) return;
-    DecodeAhead(idx);
     mShowCharging.seqIdx = (Int32)idx;
     ShowTextureAlpha(0.0f);
     if (!Ready((Int32)idx)) return;
@@ -414,6 +413,10 @@ void ShowChargineUI(Int08 visible, UInt08 battery, UInt16 range)
                     duration_animation = 0;
                 }
             }
+            // The pictures after Idx: in the intro the one drawn now, in the loop the one the next
+            // frame draws. (Shown again, the screen draws the picture its loop stood on once and
+            // then starts the loop over: what follows that picture is not needed.)
+            DecodeAhead(Idx);
         }
         if (g.animated)
             RunningLight(g, battery, rate, &duration_progress);
